@@ -1,0 +1,23 @@
+# add_form_program(<name> SOURCES <main and more> LIBRARIES <its form library>)
+# One executable per program, carrying its version record, installed to the prefix.
+function(add_form_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  set(PROGRAM ${name})
+  set(record ${CMAKE_CURRENT_BINARY_DIR}/${name}_version_record.c)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/version_record.c.in ${record} @ONLY)
+  add_executable(${name} ${arg_SOURCES} ${record})
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} form_host)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  add_test(NAME ${name}_version_record
+           COMMAND ${PROJECT_SOURCE_DIR}/cmake/check_version_record $<TARGET_FILE:${name}> ${name} ${PROJECT_VERSION})
+endfunction()
+
+# add_form_test(<name> SOURCES <test sources> LIBRARIES <what it tests>)
+# A Qt Test executable run by CTest on Qt's offscreen platform.
+function(add_form_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} form_host_testing)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
+endfunction()

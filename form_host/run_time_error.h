@@ -1,0 +1,24 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace form_host {
+
+// A failing operation. The handler is abandoned where it throws; the host shows the message in a
+// box titled with the program's name and the program goes on.
+class RunTimeError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "<operation> on <control>: <value> is outside <what> (<valid range>)."
+[[noreturn]] void fail_outside(std::string_view operation, std::string_view control, std::string_view value,
+                               std::string_view what, std::string_view valid);
+
+// The valid indices of a list of count items, as the error messages state them.
+std::string valid_indices(int count);
+
+} // namespace form_host

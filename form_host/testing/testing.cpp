@@ -1,0 +1,78 @@
+#include "testing.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QStyleOptionSlider>
+#include <QTimer>
+
+namespace form_host::testing {
+
+std::vector<SeenBox> answering_boxes(const std::function<void()>& action,
+                                     const std::function<void()>& while_open)
+{
+    std::vector<SeenBox> seen;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&seen, &while_open] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        SeenBox read{box->windowTitle(), box->text(), {}, box->icon() != QMessageBox::NoIcon};
+        for (const QAbstractButton* button : box->buttons())
+            read.buttons << button->text().remove(u'&');
+        seen.push_back(read);
+        if (while_open)
+            while_open();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box->reject();
+    });
+    watcher.start();
+    action();
+    return seen;
+}
+
+QStringList box_texts(const std::function<void()>& action)
+{
+    QStringList texts;
+    for (const SeenBox& box : answering_boxes(action))
+        texts << box.text;
+    return texts;
+}
+
+StartedForm::StartedForm(const Program& program, Host::Clock clock)
+    : m_host(std::make_unique<Host>(program, std::move(clock)))
+{
+    m_host->start();
+    if (!m_host->ended()) {
+        QApplication::setActiveWindow(&m_host->window());
+        QVERIFY(QTest::qWaitForWindowActive(&m_host->window()));
+    }
+}
+
+void click(QWidget& widget, QPoint at)
+{
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget.rect().center() : at);
+}
+
+void click_scroll_bar(QScrollBar& bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    if (bar.orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    const QRect area = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, area.center());
+}
+
+} // namespace form_host::testing

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "form_host/host.h"
+
+#include <QScrollBar>
+#include <QString>
+#include <QStringList>
+#include <QStyle>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+// What tests need to drive a form as a user would, on the offscreen platform.
+namespace form_host::testing {
+
+struct SeenBox
+{
+    QString title;
+    QString text;
+    QStringList buttons;
+    bool has_icon = false;
+};
+
+// Runs the action; each modal message box it opens is read, while_open runs, and the box is closed
+// with its OK button.
+std::vector<SeenBox> answering_boxes(const std::function<void()>& action,
+                                     const std::function<void()>& while_open = {});
+
+// The texts of the boxes that the action opened.
+QStringList box_texts(const std::function<void()>& action);
+
+// A program's form, started and shown as the program starts it, with its window active.
+class StartedForm
+{
+public:
+    explicit StartedForm(const Program& program, Host::Clock clock = {});
+
+    Host& host() { return *m_host; }
+    QWidget& window() { return m_host->window(); }
+
+    template <class W = QWidget> W& widget(std::string_view name)
+    {
+        auto* found = qobject_cast<W*>(m_host->widget(name));
+        if (found == nullptr)
+            QTest::qFail(("no widget of that type: " + std::string(name)).c_str(), __FILE__, __LINE__);
+        return *found;
+    }
+
+private:
+    std::unique_ptr<Host> m_host;
+};
+
+void click(QWidget& widget, QPoint at = {});
+
+// Clicks one part of a scroll bar: an arrow (SC_ScrollBarSubLine, SC_ScrollBarAddLine) or the
+// trough on either side of the thumb (SC_ScrollBarSubPage, SC_ScrollBarAddPage).
+void click_scroll_bar(QScrollBar& bar, QStyle::SubControl part);
+
+} // namespace form_host::testing
