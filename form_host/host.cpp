@@ -90,17 +90,17 @@ QString time_format_with_seconds(const QLocale& locale)
 
 } // namespace
 
-Host::Host(const Program& program, Clock clock) : m_program(program), m_clock(std::move(clock))
+Host::Host(const Program& program, Clock clock, Ticks ticks) : m_program(program), m_clock(std::move(clock))
 {
     check_tables(program);
     if (!m_clock)
         m_clock = [] { return QDateTime::currentDateTime(); };
-    build();
+    build(ticks);
 }
 
 Host::~Host() = default;
 
-void Host::build()
+void Host::build(Ticks ticks)
 {
     const FormTable& form = m_program.form;
     m_window = std::make_unique<FormWindow>([this] { stop(); });
@@ -127,7 +127,7 @@ void Host::build()
         QWidget* parent = m_window.get();
         if (!row.in.frame.empty() && row.in.frame != form.name)
             parent = hosted(row.in.frame)->widget();
-        auto& made = m_controls.emplace_back(make_control(row, *parent));
+        auto& made = m_controls.emplace_back(make_control(row, *parent, ticks));
         m_by_name.emplace(std::string(row.name), made.get());
     }
 

@@ -2,6 +2,7 @@
 
 #include "form.h"
 #include "form_table.h"
+#include "qt_controls.h"
 
 #include <QDateTime>
 #include <QString>
@@ -15,7 +16,6 @@ class QWidget;
 
 namespace form_host {
 
-class HostedControl;
 class FormWindow;
 
 // One program's form on Qt widgets: builds it from the tables, delivers its events one handler at
@@ -26,7 +26,7 @@ public:
     using Clock = std::function<QDateTime()>;
 
     // Throws TableError when the tables cannot be built. The clock defaults to the system's.
-    explicit Host(const Program& program, Clock clock = {});
+    explicit Host(const Program& program, Clock clock = {}, Ticks ticks = Ticks::FromTimers);
     ~Host() override;
 
     // Runs Load, then shows the form at its start-up place with the focus on the first control
@@ -54,7 +54,7 @@ protected:
     Control* find(std::string_view name) override;
 
 private:
-    void build();
+    void build(Ticks ticks);
     void dispatch(Handler handler);
     void show_box(const QString& text);
     void stop();

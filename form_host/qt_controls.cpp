@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <cmath>
 #include <limits>
@@ -112,10 +113,27 @@ private:
     Widget* m_widget; // owned by its parent widget
 };
 
-class ButtonAdapter final : public Adapter<CommandButton, QPushButton>
+// An access key presses its button at once, as a click does, rather than after Qt's animated press.
+class ButtonWidget final : public QPushButton
 {
 public:
-    ButtonAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new QPushButton(&parent))
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return QPushButton::event(event);
+        setFocus(Qt::ShortcutFocusReason);
+        click();
+        return true;
+    }
+};
+
+class ButtonAdapter final : public Adapter<CommandButton, ButtonWidget>
+{
+public:
+    ButtonAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new ButtonWidget(&parent))
     {
         w().setText(from_text(row.props.caption.value_or("")));
         w().setAutoDefault(true); // Enter presses the focused button, as Space does
@@ -327,9 +345,12 @@ public:
     void add_item(std::string_view text) override
     {
         const bool selected = w().currentIndex() >= 0;
+        const QString shown = w().currentText();
         w().addItem(from_text(text));
-        if (!selected) // QComboBox selects the first item added to an empty list
-            deselect_keeping_text();
+        if (!selected && w().currentIndex() >= 0) { // QComboBox selects the first item added to an empty list
+            w().setCurrentIndex(-1);
+            w().setEditText(shown);
+        }
     }
 
     void remove_item(ListIndex index) override
@@ -517,26 +538,26 @@ public:
 class TimerAdapter final : public HostedControl, public Timer
 {
 public:
-    TimerAdapter(const ControlRow& row, QWidget&) : m_name(row.name)
+    TimerAdapter(const ControlRow& row, Ticks ticks) : m_name(row.name), m_real(ticks == Ticks::FromTimers)
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(row.props.interval_ms.value_or(0));
-        if (row.props.enabled.value_or(true))
-            m_timer.start();
+        set_enabled(to_truth(row.props.enabled.value_or(true)));
     }
 
     std::string_view name() const override { return m_name; }
     Control& control() override { return *this; }
     QWidget* widget() override { return nullptr; }
 
-    Truth enabled() const override { return to_truth(m_timer.isActive()); }
+    Truth enabled() const override { return m_enabled; }
     int interval_ms() const override { return m_timer.interval(); }
 
     void set_enabled(Truth enabled) override
     {
-        if (enabled == truth_false)
+        m_enabled = to_truth(enabled != truth_false);
+        if (m_enabled == truth_false)
             m_timer.stop();
-        else if (!m_timer.isActive()) // a running timer keeps its count
+        else if (m_real && !m_timer.isActive()) // a running timer keeps its count
             m_timer.start();
     }
 
@@ -547,6 +568,8 @@ public:
 
 private:
     std::string m_name;
+    bool m_real;
+    Truth m_enabled = truth_false;
     QTimer m_timer; // not a child of the form: the adapter owns it
 };
 
@@ -634,7 +657,7 @@ QFont form_default_font()
     return font;
 }
 
-std::unique_ptr<HostedControl> make_control(const ControlRow& row, QWidget& parent)
+std::unique_ptr<HostedControl> make_control(const ControlRow& row, QWidget& parent, Ticks ticks)
 {
     switch (row.kind) {
     case Kind::CommandButton:
@@ -657,7 +680,7 @@ std::unique_ptr<HostedControl> make_control(const ControlRow& row, QWidget& pare
     case Kind::VScrollBar:
         return std::make_unique<ScrollAdapter>(row, parent);
     case Kind::Timer:
-        return std::make_unique<TimerAdapter>(row, parent);
+        return std::make_unique<TimerAdapter>(row, ticks);
     case Kind::Shape:
         return std::make_unique<ShapeAdapter>(row, parent);
     }

@@ -37,8 +37,12 @@ public:
     virtual void on_event(Event event, std::function<void()> raise) = 0;
 };
 
+// Where timer ticks come from: the timers themselves, or only Host::deliver_tick (for tests that
+// must be exact and repeatable).
+enum class Ticks { FromTimers, Delivered };
+
 // Creates the control of a row with its stored properties and the kind's defaults.
 // parent is the form window or the frame that holds it.
-std::unique_ptr<HostedControl> make_control(const ControlRow& row, QWidget& parent);
+std::unique_ptr<HostedControl> make_control(const ControlRow& row, QWidget& parent, Ticks ticks);
 
 } // namespace form_host

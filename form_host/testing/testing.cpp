@@ -42,8 +42,8 @@ QStringList box_texts(const std::function<void()>& action)
     return texts;
 }
 
-StartedForm::StartedForm(const Program& program, Host::Clock clock)
-    : m_host(std::make_unique<Host>(program, std::move(clock)))
+StartedForm::StartedForm(const Program& program, Host::Clock clock, Ticks ticks)
+    : m_host(std::make_unique<Host>(program, std::move(clock), ticks))
 {
     m_host->start();
     if (!m_host->ended()) {

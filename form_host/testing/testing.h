@@ -36,7 +36,7 @@ QStringList box_texts(const std::function<void()>& action);
 class StartedForm
 {
 public:
-    explicit StartedForm(const Program& program, Host::Clock clock = {});
+    explicit StartedForm(const Program& program, Host::Clock clock = {}, Ticks ticks = Ticks::FromTimers);
 
     Host& host() { return *m_host; }
     QWidget& window() { return m_host->window(); }

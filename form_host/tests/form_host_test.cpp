@@ -241,8 +241,8 @@ private slots:
         QTest::keyClick(&form.window(), Qt::Key_Escape);
         QCOMPARE(vars(form).clicks, 1);
         QTest::keyClick(&form.window(), Qt::Key_G, Qt::AltModifier);
-        QTRY_COMPARE(vars(form).clicks, 2); // Qt animates a click by access key
-        form.widget("CmdGo").setFocus();
+        QCOMPARE(vars(form).clicks, 2);
+        QCOMPARE(QApplication::focusWidget(), &form.widget("CmdGo"));
         QTest::keyClick(&form.widget("CmdGo"), Qt::Key_Return);
         QTest::keyClick(&form.widget("CmdGo"), Qt::Key_Space);
         QCOMPARE(vars(form).clicks, 4);
@@ -259,10 +259,14 @@ private slots:
         QCOMPARE(vars(form).ticks, 1);
     }
 
-    void the_real_timer_ticks_by_itself()
+    void the_real_timer_ticks_by_itself_unless_ticks_are_delivered()
     {
-        StartedForm form(probe);
-        QTRY_VERIFY_WITH_TIMEOUT(vars(form).ticks >= 3, 2000);
+        StartedForm timed(probe);
+        StartedForm delivered(probe, {}, Ticks::Delivered);
+        QTRY_VERIFY_WITH_TIMEOUT(vars(timed).ticks >= 3, 2000);
+        QCOMPARE(vars(delivered).ticks, 0);
+        delivered.host().deliver_tick("TmrOn");
+        QCOMPARE(vars(delivered).ticks, 1);
     }
 
     void nothing_else_runs_while_a_handler_shows_a_box()
