@@ -1,0 +1,109 @@
+#include "faculty_list/facultyquiz.h"
+#include "form_host/testing/monkey.h"
+
+#include <QTest>
+
+using namespace form_host;
+using namespace form_host::testing;
+
+namespace {
+
+std::vector<std::string> items_of(ListControl& list)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < list.list_count(); ++i)
+        items.push_back(list.list(static_cast<ListIndex>(i)));
+    return items;
+}
+
+// The list changes only through Add, Remove and Clear, by one item or to empty; each event prints
+// at most the second item; boxes carry the program's name and say only what the handlers say.
+class FacultyListCheck final : public MonkeyCheck
+{
+public:
+    FacultyListCheck(std::string_view program, std::string_view list) : m_program(program), m_list(list) {}
+
+    void started(Host& host) override
+    {
+        m_items = items_of(host.get<ListControl>(m_list));
+        m_printed = host.printed_lines().size();
+    }
+
+    QString after(Host& host, const MonkeyEvent& event) override
+    {
+        const std::vector<std::string> before =
+            std::exchange(m_items, items_of(host.get<ListControl>(m_list)));
+        if (!list_change_allowed(before, m_items))
+            return QStringLiteral("the list went from %1 to %2 items in a way no button does")
+                .arg(before.size())
+                .arg(m_items.size());
+
+        const auto& printed = host.printed_lines();
+        const std::size_t printed_before = std::exchange(m_printed, printed.size());
+        if (m_printed > printed_before + 1)
+            return QStringLiteral("one event printed %1 lines").arg(m_printed - printed_before);
+        if (m_printed == printed_before + 1 &&
+            (before.size() < 2 || printed.back().toStdString() != before[1]))
+            return QStringLiteral("printed '%1', which is not the second item").arg(printed.back());
+
+        if (event.boxes.size() > static_cast<std::size_t>(event.inputs))
+            return QStringLiteral("%1 inputs opened %2 boxes").arg(event.inputs).arg(event.boxes.size());
+        for (const SeenBox& box : event.boxes) {
+            if (box.title != from_text(m_program) || box.buttons != QStringList{"OK"})
+                return QStringLiteral("a box titled '%1' with buttons %2")
+                    .arg(box.title, box.buttons.join(','));
+            if (!box_text_allowed(box.text.toStdString(), before))
+                return QStringLiteral("a box that says '%1'").arg(box.text);
+        }
+        return {};
+    }
+
+private:
+    static bool list_change_allowed(const std::vector<std::string>& before,
+                                    const std::vector<std::string>& after)
+    {
+        if (after == before || after.empty())
+            return true;
+        if (after.size() == before.size() + 1)
+            return after.back() == "Com" && std::equal(before.begin(), before.end(), after.begin());
+        if (after.size() + 1 != before.size())
+            return false;
+        const auto first_difference = std::mismatch(after.begin(), after.end(), before.begin()).second;
+        return std::equal(first_difference + 1, before.end(),
+                          after.begin() + (first_difference - before.begin()));
+    }
+
+    bool box_text_allowed(const std::string& text, const std::vector<std::string>& items) const
+    {
+        const std::string list(m_list);
+        return text == "Correct!" || text == "Wrong!!" ||
+               std::find(items.begin(), items.end(), text) != items.end() ||
+               text.starts_with("RemoveItem on " + list + " failed: index ") ||
+               text.starts_with("List on " + list + " failed: index ");
+    }
+
+    std::string_view m_program;
+    std::string_view m_list;
+    std::vector<std::string> m_items;
+    std::size_t m_printed = 0;
+};
+
+} // namespace
+
+class FacultyMonkeyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void facultyquiz_keeps_its_invariants()
+    {
+        for (const std::uint64_t seed : monkey_seeds({1, 2})) {
+            FacultyListCheck check("facultyquiz", "LstFaculty");
+            const MonkeyRun run = run_monkey(facultyquiz::program, seed, monkey_events(20000), check);
+            QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+        }
+    }
+};
+
+QTEST_MAIN(FacultyMonkeyTest)
+#include "monkey_test.moc"
