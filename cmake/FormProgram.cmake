@@ -1,5 +1,6 @@
 # add_form_program(<name> SOURCES <main and more> LIBRARIES <its form library>)
-# One executable per program, carrying its version record, installed to the prefix.
+# One executable per program, carrying its version record, installed to the prefix with its
+# desktop entry and icon from packaging/; its name joins the global property FORM_PROGRAMS.
 function(add_form_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   set(PROGRAM ${name})
@@ -8,6 +9,17 @@ function(add_form_program name)
   add_executable(${name} ${arg_SOURCES} ${record})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} form_host)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # Its desktop entry and icon are found by name, so a program without them stops here, not at install.
+  set(desktop ${PROJECT_SOURCE_DIR}/packaging/${name}.desktop)
+  set(icon ${PROJECT_SOURCE_DIR}/packaging/icons/${name}.svg)
+  foreach(file IN ITEMS ${desktop} ${icon})
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "add_form_program(${name}): ${file} is missing")
+    endif()
+  endforeach()
+  install(FILES ${desktop} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  set_property(GLOBAL APPEND PROPERTY FORM_PROGRAMS ${name})
   add_test(NAME ${name}_version_record
            COMMAND ${PROJECT_SOURCE_DIR}/cmake/check_version_record $<TARGET_FILE:${name}> ${name} ${PROJECT_VERSION})
 endfunction()
