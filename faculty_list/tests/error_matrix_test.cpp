@@ -1,0 +1,127 @@
+#include "faculty_list/facultycombo.h"
+#include "faculty_list/facultyquiz.h"
+#include "form_host/testing/testing.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QTest>
+
+using namespace form_host;
+using namespace form_host::testing;
+
+namespace {
+
+struct Edition
+{
+    const Program& program;
+    const char* list;
+};
+
+const Edition editions[] = {{facultyquiz::program, "LstFaculty"}, {facultycombo::program, "CmbFaculty"}};
+
+enum class State { Started, Cleared, DownToOne };
+
+std::vector<std::string> items_of(ListControl& list)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < list.list_count(); ++i)
+        items.push_back(list.list(static_cast<ListIndex>(i)));
+    return items;
+}
+
+void select_first(StartedForm& form, const char* list)
+{
+    QWidget& widget = form.widget(list);
+    if (auto* list_box = qobject_cast<QListWidget*>(&widget))
+        list_box->setCurrentRow(0);
+    else
+        qobject_cast<QComboBox*>(&widget)->setCurrentIndex(0);
+}
+
+void bring_to(StartedForm& form, const char* list, State state)
+{
+    if (state == State::Cleared)
+        click(form.widget("CmdClear"));
+    while (state == State::DownToOne && form.host().get<ListControl>(list).list_count() > 1) {
+        select_first(form, list);
+        click(form.widget("CmdRemove"));
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(State)
+
+// Every run-time error a user can reach from the window: the box names the program, the operation,
+// the control, the bad index and the valid range; afterwards nothing is lost and the program goes on.
+class ErrorMatrixTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void each_reachable_error_shows_a_clear_box_and_loses_nothing_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<State>("state");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        const struct
+        {
+            const char* name;
+            State state;
+            const char* button;
+            const char* message;
+        } cases[] = {
+            {"after start, Remove", State::Started, "CmdRemove",
+             "RemoveItem on %1 failed: index -1 is outside the list (valid indices: 0 to 4)."},
+            {"after start, Print To MsgBox", State::Started, "CmdPrintM",
+             "List on %1 failed: index -1 is outside the list (valid indices: 0 to 4)."},
+            {"after Clear, Remove", State::Cleared, "CmdRemove",
+             "RemoveItem on %1 failed: index -1 is outside the list (the list is empty)."},
+            {"after Clear, Print To MsgBox", State::Cleared, "CmdPrintM",
+             "List on %1 failed: index -1 is outside the list (the list is empty)."},
+            {"after Clear, Print To Form", State::Cleared, "CmdPrintF",
+             "List on %1 failed: index 1 is outside the list (the list is empty)."},
+            {"down to one, Remove", State::DownToOne, "CmdRemove",
+             "RemoveItem on %1 failed: index -1 is outside the list (the only valid index is 0)."},
+            {"down to one, Print To MsgBox", State::DownToOne, "CmdPrintM",
+             "List on %1 failed: index -1 is outside the list (the only valid index is 0)."},
+            {"down to one, Print To Form", State::DownToOne, "CmdPrintF",
+             "List on %1 failed: index 1 is outside the list (the only valid index is 0)."},
+        };
+        for (int edition = 0; edition < 2; ++edition)
+            for (const auto& row : cases)
+                QTest::addRow("%s: %s", editions[edition].program.name.data(), row.name)
+                    << edition << row.state << row.button << QString(row.message).arg(editions[edition].list);
+    }
+
+    void each_reachable_error_shows_a_clear_box_and_loses_nothing()
+    {
+        QFETCH(int, edition);
+        QFETCH(State, state);
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        const Edition& faculty = editions[edition];
+        StartedForm form(faculty.program);
+        click(form.widget("CmdPrintF")); // one printed line, to see that it survives
+        bring_to(form, faculty.list, state);
+        auto& list = form.host().get<ListControl>(faculty.list);
+        const auto items = items_of(list);
+        const auto printed = form.host().printed_lines();
+
+        const auto boxes = answering_boxes([&] { click(form.widget(button.toStdString())); });
+
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].title, from_text(faculty.program.name));
+        QCOMPARE(boxes[0].text, message);
+        QCOMPARE(boxes[0].buttons, QStringList{"OK"});
+        QVERIFY(items_of(list) == items);
+        QCOMPARE(list.list_index(), no_selection);
+        QCOMPARE(form.host().printed_lines(), printed);
+        click(form.widget("CmdAdd"));
+        QCOMPARE(list.list_count(), static_cast<int>(items.size()) + 1);
+    }
+};
+
+QTEST_MAIN(ErrorMatrixTest)
+#include "error_matrix_test.moc"

@@ -1,0 +1,92 @@
+#include "faculty_list/facultycombo.h"
+#include "faculty_list/facultyquiz.h"
+#include "form_host/testing/testing.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+using namespace form_host;
+using namespace form_host::testing;
+
+namespace {
+
+// Pasted rather than typed: keys could not carry a megabyte or control characters.
+void paste(QLineEdit& edit, const QString& text)
+{
+    edit.selectAll();
+    edit.insert(text);
+}
+
+// None of them is the text "2", so each earns "Wrong!!" on item 2.
+void hostile_texts()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks") << QString("   \t ");
+    QTest::newRow("a megabyte") << QString(1 << 20, u'2');
+    QTest::newRow("beyond ASCII") << QString("٢ 二 ²");
+    QTest::newRow("right to left") << QString("\u202E2\u202C");
+    QTest::newRow("markup") << QString("<b>2</b>&amp;");
+    const QChar controls[] = {u'2', QChar(0), QChar(7), u'\n', u'\r', QChar(27)};
+    QTest::newRow("control characters") << QString(controls, std::size(controls));
+}
+
+std::vector<std::string> items_of(ListControl& list)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < list.list_count(); ++i)
+        items.push_back(list.list(static_cast<ListIndex>(i)));
+    return items;
+}
+
+} // namespace
+
+class HostileInputTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void the_quiz_answers_correct_only_to_the_exact_index_text_data() { hostile_texts(); }
+
+    void the_quiz_answers_correct_only_to_the_exact_index_text()
+    {
+        QFETCH(QString, text);
+        StartedForm quiz(facultyquiz::program);
+        auto& list = quiz.widget<QListWidget>("LstFaculty");
+        paste(quiz.widget<QLineEdit>("TxtIndex"), text);
+        const QPoint pha = list.visualItemRect(list.item(2)).center();
+
+        const QStringList answers =
+            box_texts([&] { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, pha); });
+
+        QCOMPARE(answers, QStringList{"Wrong!!"});
+        paste(quiz.widget<QLineEdit>("TxtIndex"), "2");
+        QCOMPARE(box_texts([&] { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, pha); }),
+                 QStringList{"Correct!"});
+    }
+
+    void typed_text_never_enters_the_combo_list_data() { hostile_texts(); }
+
+    void typed_text_never_enters_the_combo_list()
+    {
+        QFETCH(QString, text);
+        StartedForm combo(facultycombo::program);
+        auto& field = *combo.widget<QComboBox>("CmbFaculty").lineEdit();
+        auto& list = combo.host().get<ListControl>("CmbFaculty");
+        const auto items = items_of(list);
+
+        paste(field, text);
+        QTest::keyClick(&field, Qt::Key_Return);
+        click(combo.widget("CmdAdd"));
+
+        auto expected = items;
+        expected.push_back("Com");
+        QVERIFY(items_of(list) == expected);
+        QCOMPARE(list.list_index(), no_selection);
+    }
+};
+
+QTEST_MAIN(HostileInputTest)
+#include "hostile_input_test.moc"
