@@ -1,0 +1,9 @@
+#pragma once
+
+#include "form_host/form_table.h"
+
+namespace clockbuttons {
+
+extern const form_host::Program program;
+
+} // namespace clockbuttons

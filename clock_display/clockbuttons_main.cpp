@@ -1,0 +1,7 @@
+#include "clockbuttons.h"
+#include "form_host/run.h"
+
+int main(int argc, char** argv)
+{
+    return form_host::run(argc, argv, clockbuttons::program);
+}
