@@ -1,0 +1,7 @@
+#include "bouncingcircle.h"
+#include "form_host/run.h"
+
+int main(int argc, char** argv)
+{
+    return form_host::run(argc, argv, bouncingcircle::program);
+}
