@@ -25,6 +25,7 @@ void name_application(const Program& program)
 {
     QCoreApplication::setApplicationName(from_text(program.name));
     QCoreApplication::setApplicationVersion(QStringLiteral(FORM_HOST_VERSION));
+    QGuiApplication::setDesktopFileName(from_text(program.name)); // matches its installed desktop entry
 }
 
 int run(int argc, char** argv, const Program& program)

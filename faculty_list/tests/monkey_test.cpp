@@ -1,3 +1,4 @@
+#include "faculty_list/facultycombo.h"
 #include "faculty_list/facultyquiz.h"
 #include "form_host/testing/monkey.h"
 
@@ -95,11 +96,22 @@ class FacultyMonkeyTest : public QObject
     Q_OBJECT
 
 private slots:
-    void facultyquiz_keeps_its_invariants()
+    void both_editions_keep_their_invariants_data()
     {
+        QTest::addColumn<const Program*>("program");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("facultyquiz") << &facultyquiz::program << "LstFaculty";
+        QTest::newRow("facultycombo") << &facultycombo::program << "CmbFaculty";
+    }
+
+    void both_editions_keep_their_invariants()
+    {
+        QFETCH(const Program*, program);
+        QFETCH(QString, list);
+        const std::string list_name = list.toStdString();
         for (const std::uint64_t seed : monkey_seeds({1, 2})) {
-            FacultyListCheck check("facultyquiz", "LstFaculty");
-            const MonkeyRun run = run_monkey(facultyquiz::program, seed, monkey_events(20000), check);
+            FacultyListCheck check(program->name, list_name);
+            const MonkeyRun run = run_monkey(*program, seed, monkey_events(20000), check);
             QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
         }
     }

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -76,7 +78,7 @@ const FormTable probe_form{.name = "Probe", .caption = "Probe caption", .client 
     {"HsbProbe",  Kind::HScrollBar,    on_form,     {1800, 2400, 2400, 255}, Tab{0}, {.max = 100, .small_change = 2, .large_change = 20}},
     {"CmdGo",     Kind::CommandButton, on_form,     {1500,  150,  900, 375}, Tab{1}, {.caption = "&Go", .cancel = true}},
     {"OptOnForm", Kind::OptionButton,  on_form,     {1800,  600,  900, 255}, Tab{2}, {.caption = "Form", .value = truth_true}},
-    {"LblPlain",  Kind::Label,         on_form,     { 150,  150,  900, 300}, Tab{5}, {}},
+    {"LblPlain",  Kind::Label,         on_form,     { 150,  150,  900, 300}, Tab{5}, {.font = Font{"MS Sans Serif", 13.5, true, 178}}},
     {"FraBox",    Kind::Frame,         on_form,     { 150,  600, 1500, 900}, Tab{6}, {.caption = "Box"}},
     {"OptInA",    Kind::OptionButton,  In{"FraBox"}, { 120,  240,  900, 255}, Tab{7}, {.caption = "A"}},
     {"OptInB",    Kind::OptionButton,  In{"FraBox"}, { 120,  480,  900, 255}, Tab{8}, {.caption = "B"}},
@@ -155,6 +157,17 @@ private slots:
         QCOMPARE(host.get<Timer>("TmrOn").enabled(), truth_true);
         QCOMPARE(host.get<Timer>("TmrOff").enabled(), truth_false);
         QCOMPARE(host.get<Timer>("TmrOn").interval_ms(), 100);
+    }
+
+    void fonts_fall_back_to_a_sans_serif_face_that_covers_arabic()
+    {
+        StartedForm form(probe);
+        const QFont font = form.widget("LblPlain").font();
+        QCOMPARE(font.pointSizeF(), 13.5);
+        QVERIFY(font.bold());
+        const QString face = QFontInfo(font).family();
+        QVERIFY2(QFontDatabase::writingSystems(face).contains(QFontDatabase::Arabic), qPrintable(face));
+        QCOMPARE(QFontInfo(form.widget("CmdGo").font()).family(), face); // the form's default face
     }
 
     void load_runs_once_before_the_form_is_shown()
@@ -387,6 +400,7 @@ private slots:
         name_application(probe);
         QCOMPARE(QCoreApplication::applicationName(), QString("probe"));
         QCOMPARE(QCoreApplication::applicationVersion(), QString("1.00"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QString("probe"));
     }
 
     void refuses_faulty_tables_naming_the_row()
