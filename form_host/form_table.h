@@ -76,6 +76,8 @@ struct Props
     std::optional<Int16> shape{}; // 0 rectangle, 3 circle
     std::optional<Colour> back_color{};
     std::optional<Int16> back_style{}; // 1: filled with back_color
+    // What assistive technologies call a control that shows no caption of its own.
+    std::optional<std::string_view> accessible_name{};
 };
 
 struct ControlRow

@@ -2,6 +2,7 @@
 
 #include "run_time_error.h"
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -98,6 +99,8 @@ public:
         widget->setGeometry(pixel_rect(row.place));
         if (row.props.font)
             widget->setFont(table_font(*row.props.font));
+        if (row.props.accessible_name)
+            widget->setAccessibleName(from_text(*row.props.accessible_name));
     }
 
     std::string_view name() const final { return m_name; }
@@ -573,6 +576,9 @@ private:
     QTimer m_timer; // not a child of the form: the adapter owns it
 };
 
+class ShapeWidget;
+QAccessibleInterface* accessible_shape(const QString& class_name, QObject* object);
+
 class ShapeWidget final : public QWidget
 {
 public:
@@ -583,6 +589,7 @@ public:
         const Colour colour = props.back_color.value_or(0x00FFFFFF);
         m_colour = QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        QAccessible::installFactory(accessible_shape);
     }
 
 protected:
@@ -607,6 +614,14 @@ private:
     bool m_outlined;
     QColor m_colour;
 };
+
+// Assistive technologies see a shape as a graphic rather than a bare widget.
+QAccessibleInterface* accessible_shape(const QString&, QObject* object)
+{
+    if (auto* shape = dynamic_cast<ShapeWidget*>(object))
+        return new QAccessibleWidget(shape, QAccessible::Graphic);
+    return nullptr;
+}
 
 class ShapeAdapter final : public Adapter<Shape, ShapeWidget>
 {

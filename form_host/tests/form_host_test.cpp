@@ -3,6 +3,7 @@
 #include "form_host/table_check.h"
 #include "form_host/testing/testing.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -75,7 +76,7 @@ void CmdEnd_Click(Form& form)
 // clang-format off
 const FormTable probe_form{.name = "Probe", .caption = "Probe caption", .client = {0, 0, 4500, 3000},
     .controls = {
-    {"HsbProbe",  Kind::HScrollBar,    on_form,     {1800, 2400, 2400, 255}, Tab{0}, {.max = 100, .small_change = 2, .large_change = 20}},
+    {"HsbProbe",  Kind::HScrollBar,    on_form,     {1800, 2400, 2400, 255}, Tab{0}, {.max = 100, .small_change = 2, .large_change = 20, .accessible_name = "Pace"}},
     {"CmdGo",     Kind::CommandButton, on_form,     {1500,  150,  900, 375}, Tab{1}, {.caption = "&Go", .cancel = true}},
     {"OptOnForm", Kind::OptionButton,  on_form,     {1800,  600,  900, 255}, Tab{2}, {.caption = "Form", .value = truth_true}},
     {"LblPlain",  Kind::Label,         on_form,     { 150,  150,  900, 300}, Tab{5}, {.font = Font{"MS Sans Serif", 13.5, true, 178}}},
@@ -84,13 +85,13 @@ const FormTable probe_form{.name = "Probe", .caption = "Probe caption", .client 
     {"OptInB",    Kind::OptionButton,  In{"FraBox"}, { 120,  480,  900, 255}, Tab{8}, {.caption = "B"}},
     {"ChkThree",  Kind::CheckBox,      on_form,     {1800,  900,  900, 255}, Tab{3}, {.caption = "Three"}},
     {"LblSized",  Kind::Label,         on_form,     {3000,  150,  150, 150}, Tab{9}, {.caption = "wide caption", .border_style = 1, .auto_size = true}},
-    {"LstProbe",  Kind::ListBox,       on_form,     { 150, 1650, 1500, 600}, Tab{10}, {}},
+    {"LstProbe",  Kind::ListBox,       on_form,     { 150, 1650, 1500, 600}, Tab{10}, {.accessible_name = "Things"}},
     {"CmdBad",    Kind::CommandButton, on_form,     {1800, 1200,  900, 375}, Tab{4}, {.caption = "Bad"}},
     {"CmdBox",    Kind::CommandButton, on_form,     {1800, 1650,  900, 375}, Tab{11}, {.caption = "Box"}},
     {"CmdEnd",    Kind::CommandButton, on_form,     {2800, 1650,  900, 375}, Tab{12}, {.caption = "End"}},
     {"TmrOn",     Kind::Timer,         on_form,     no_place, no_tab, {.interval_ms = 100}},
     {"TmrOff",    Kind::Timer,         on_form,     no_place, no_tab, {.enabled = false, .interval_ms = 100}},
-    {"ShpProbe",  Kind::Shape,         on_form,     {3000, 1200,  300, 300}, no_tab, {.border_style = 0, .shape = 3, .back_color = colour_red, .back_style = 1}},
+    {"ShpProbe",  Kind::Shape,         on_form,     {3000, 1200,  300, 300}, no_tab, {.border_style = 0, .shape = 3, .back_color = colour_red, .back_style = 1, .accessible_name = "Dot"}},
 }};
 
 const Binding probe_bindings[] = {
@@ -168,6 +169,42 @@ private slots:
         const QString face = QFontInfo(font).family();
         QVERIFY2(QFontDatabase::writingSystems(face).contains(QFontDatabase::Arabic), qPrintable(face));
         QCOMPARE(QFontInfo(form.widget("CmdGo").font()).family(), face); // the form's default face
+    }
+
+    void assistive_technologies_see_roles_names_and_values()
+    {
+        StartedForm form(probe);
+        const struct
+        {
+            const char* control;
+            QAccessible::Role role;
+            const char* name;
+        } expected[] = {
+            {"CmdGo", QAccessible::Button, "Go"},
+            {"OptOnForm", QAccessible::RadioButton, "Form"},
+            {"ChkThree", QAccessible::CheckBox, "Three"},
+            {"FraBox", QAccessible::Grouping, "Box"},
+            {"LblSized", QAccessible::StaticText, "wide caption"},
+            {"HsbProbe", QAccessible::ScrollBar, "Pace"},
+            {"LstProbe", QAccessible::List, "Things"},
+            {"ShpProbe", QAccessible::Graphic, "Dot"},
+        };
+        for (const auto& control : expected) {
+            QAccessibleInterface* accessible =
+                QAccessible::queryAccessibleInterface(&form.widget(control.control));
+            QVERIFY2(accessible != nullptr, control.control);
+            QCOMPARE(accessible->role(), control.role);
+            QCOMPARE(accessible->text(QAccessible::Name), QString(control.name));
+        }
+
+        // Qt's widgets raise the value and name change events themselves; the tree shows the new state.
+        form.host().get<ScrollBar>("HsbProbe").set_value(7);
+        form.host().get<Label>("LblSized").set_caption("new");
+        const auto accessible = [&](const char* control) {
+            return QAccessible::queryAccessibleInterface(&form.widget(control));
+        };
+        QCOMPARE(accessible("LblSized")->text(QAccessible::Name), QString("new"));
+        QCOMPARE(accessible("HsbProbe")->valueInterface()->currentValue().toInt(), 7);
     }
 
     void load_runs_once_before_the_form_is_shown()
