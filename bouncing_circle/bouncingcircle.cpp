@@ -36,9 +36,9 @@ void TmrMove_Timer(Form& form)
 const FormTable form{.name = "Form1", .caption = "Form1", .client = {60, 450, 4680, 3090},
     .start_up = StartUp::SystemDefault, .controls = {
     {"TmrMove",  Kind::Timer,      on_form, no_place,               no_tab, {.interval_ms = 100}},
-    {"HsbSpeed", Kind::HScrollBar, on_form, {1320, 1920, 1815, 255}, Tab{0}, {.max = 100, .large_change = 10}},
+    {"HsbSpeed", Kind::HScrollBar, on_form, {1320, 1920, 1815, 255}, Tab{0}, {.max = 100, .large_change = 10, .accessible_name = "Speed"}},
     {"ShpCirc",  Kind::Shape,      on_form, { 120,  720,  405, 405}, no_tab,
-        {.border_style = 0, .shape = 3, .back_color = colour_red, .back_style = 1}},
+        {.border_style = 0, .shape = 3, .back_color = colour_red, .back_style = 1, .accessible_name = "Circle"}},
 }};
 
 const Binding bindings[] = {

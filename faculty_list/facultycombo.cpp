@@ -18,7 +18,7 @@ const FormTable form{.name = "Form1", .caption = "Form1", .client = {60, 450, 46
     {"CmdPrintM",  Kind::CommandButton, on_form, { 360, 1680, 1455, 375}, Tab{3}, {.caption = "Print To MsgBox"}},
     {"CmdPrintF",  Kind::CommandButton, on_form, {2760,  960, 1575, 375}, Tab{2}, {.caption = "Print To Form"}},
     {"CmdAdd",     Kind::CommandButton, on_form, { 360,  960, 1455, 375}, Tab{1}, {.caption = "Add"}},
-    {"CmbFaculty", Kind::ComboBox,      on_form, {1680,  360, 1215, 315}, Tab{0}, {.text = "Combo1"}},
+    {"CmbFaculty", Kind::ComboBox,      on_form, {1680,  360, 1215, 315}, Tab{0}, {.text = "Combo1", .accessible_name = "Faculties"}},
 }};
 
 const Binding bindings[] = {

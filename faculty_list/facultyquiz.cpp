@@ -22,8 +22,8 @@ void LstFaculty_Click(Form& form)
 // clang-format off
 const FormTable form{.name = "Form1", .caption = "Form1", .client = {60, 450, 4680, 3090},
     .start_up = StartUp::SystemDefault, .controls = {
-    {"TxtIndex",   Kind::TextBox,       on_form, {2040, 1320,  495, 375}, Tab{6}, {}},
-    {"LstFaculty", Kind::ListBox,       on_form, {1680,  120, 1215, 645}, Tab{5}, {}},
+    {"TxtIndex",   Kind::TextBox,       on_form, {2040, 1320,  495, 375}, Tab{6}, {.accessible_name = "Index"}},
+    {"LstFaculty", Kind::ListBox,       on_form, {1680,  120, 1215, 645}, Tab{5}, {.accessible_name = "Faculties"}},
     {"CmdClear",   Kind::CommandButton, on_form, {1560, 2400, 1575, 375}, Tab{4}, {.caption = "Clear"}},
     {"CmdRemove",  Kind::CommandButton, on_form, {2760, 1680, 1575, 375}, Tab{3}, {.caption = "Remove"}},
     {"CmdPrintM",  Kind::CommandButton, on_form, { 360, 1680, 1455, 375}, Tab{2}, {.caption = "Print To MsgBox"}},

@@ -337,6 +337,8 @@ public:
         // QComboBox selects the item that matches the typed text when editing finishes.
         QObject::disconnect(w().lineEdit(), &QLineEdit::editingFinished, &w(), nullptr);
         QObject::connect(w().lineEdit(), &QLineEdit::textEdited, &w(), [this] { deselect_keeping_text(); });
+        // On Linux assistive technologies name a combo box by its text; the field carries the name.
+        w().lineEdit()->setAccessibleName(w().accessibleName());
         for (std::string_view item : row.props.items)
             w().addItem(from_text(item));
         w().setCurrentIndex(-1);

@@ -31,7 +31,7 @@ const FormTable form{.name = "frmTemp", .caption = "Temperature Conversion", .cl
     .start_up = StartUp::CentreScreen, .border = FormBorder::FixedSingle, .min_button = false, .max_button = false,
     .controls = {
     {"CmdExit",  Kind::CommandButton, on_form, {1680, 2880, 1215,  495}, Tab{5}, {.caption = "E&xit", .cancel = true}},
-    {"VsbTempC", Kind::VScrollBar,    on_form, { 600,  480,  255, 2295}, Tab{0}, {.min = -100, .max = 100, .large_change = 10}},
+    {"VsbTempC", Kind::VScrollBar,    on_form, { 600,  480,  255, 2295}, Tab{0}, {.min = -100, .max = 100, .large_change = 10, .accessible_name = "Celsius"}},
     {"Label2",   Kind::Label,         on_form, {2040, 1440,  615,  375}, Tab{6}, {.caption = "==>", .alignment = align_centre, .font = reading}},
     {"LblTempC", Kind::Label,         on_form, {1200, 1440,  255,  420}, Tab{4}, {.caption = "0", .alignment = align_centre, .border_style = 1, .auto_size = true, .font = reading}},
     {"Label4",   Kind::Label,         on_form, { 720, 1080, 1215,  375}, Tab{3}, {.caption = "Celsius", .alignment = align_centre, .font = heading}},

@@ -33,13 +33,13 @@ const Font bold_12{.face = "MS Sans Serif", .points = 12, .bold = true, .charset
 // clang-format off
 const FormTable form{.name = "Form1", .caption = "Text Alignment", .client = {120, 450, 5745, 3720},
     .start_up = StartUp::SystemDefault, .controls = {
-    {"CmbSize",   Kind::ComboBox,      on_form, {4560, 1560,  735,  420}, Tab{6}, {.text = "6", .items = {"6", "8", "10", "12", "14", "16", "18"}, .font = bold_12}},
+    {"CmbSize",   Kind::ComboBox,      on_form, {4560, 1560,  735,  420}, Tab{6}, {.text = "6", .items = {"6", "8", "10", "12", "14", "16", "18"}, .font = bold_12, .accessible_name = "Size"}},
     {"CmdRun",    Kind::CommandButton, on_form, {1920, 2880, 1215,  495}, Tab{5}, {.caption = "Run", .font = bold_12}},
     {"CmdExit",   Kind::CommandButton, on_form, { 480, 2880, 1215,  495}, Tab{4}, {.caption = "Exit", .font = bold_12}},
     {"OptLeft",   Kind::OptionButton,  on_form, { 360, 1680, 1215,  495}, Tab{3}, {.caption = "Left", .font = bold_12}},
     {"OptCenter", Kind::OptionButton,  on_form, {1800, 1680, 1215,  495}, Tab{2}, {.caption = "Center", .font = bold_12}},
     {"OptRight",  Kind::OptionButton,  on_form, {3240, 1680, 1215,  495}, Tab{1}, {.caption = "Right", .font = bold_12}},
-    {"TxtOutput", Kind::TextBox,       on_form, { 480,  240, 3615, 1335}, Tab{0}, {.font = bold_12}},
+    {"TxtOutput", Kind::TextBox,       on_form, { 480,  240, 3615, 1335}, Tab{0}, {.font = bold_12, .accessible_name = "Text"}},
 }};
 
 const Binding bindings[] = {
