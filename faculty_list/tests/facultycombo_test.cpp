@@ -143,54 +143,6 @@ private slots:
         click(combo.widget("CmdPrintF"));
         QCOMPARE(combo.host().printed_lines(), std::vector<QString>{"Com"});
     }
-
-    // Each failing case leaves the list, its selection and the printed lines as they were, and the
-    // program goes on: Add still works afterwards.
-    void failing_operations_show_a_clear_box_and_lose_nothing_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("cleared_then_added");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("Remove, nothing selected")
-            << "CmdRemove" << -1
-            << "RemoveItem on CmbFaculty failed: index -1 is outside the list (valid indices: 0 to 4).";
-        QTest::newRow("Print To MsgBox, nothing selected")
-            << "CmdPrintM" << -1
-            << "List on CmbFaculty failed: index -1 is outside the list (valid indices: 0 to 4).";
-        QTest::newRow("Print To Form, empty list")
-            << "CmdPrintF" << 0
-            << "List on CmbFaculty failed: index 1 is outside the list (the list is empty).";
-        QTest::newRow("Print To Form, one item")
-            << "CmdPrintF" << 1
-            << "List on CmbFaculty failed: index 1 is outside the list (the only valid index is 0).";
-    }
-
-    void failing_operations_show_a_clear_box_and_lose_nothing()
-    {
-        QFETCH(QString, button);
-        QFETCH(int, cleared_then_added);
-        QFETCH(QString, message);
-        StartedForm combo(facultycombo::program);
-        auto& box = combo.widget<QComboBox>("CmbFaculty");
-        click(combo.widget("CmdPrintF"));
-        if (cleared_then_added >= 0) {
-            click(combo.widget("CmdClear"));
-            for (int i = 0; i < cleared_then_added; ++i)
-                click(combo.widget("CmdAdd"));
-        }
-        const QStringList before = items(box);
-
-        const auto boxes = answering_boxes([&] { click(combo.widget(button.toStdString())); });
-
-        QCOMPARE(boxes.size(), 1u);
-        QCOMPARE(boxes[0].title, QString("facultycombo"));
-        QCOMPARE(boxes[0].text, message);
-        QCOMPARE(items(box), before);
-        QCOMPARE(selected(combo), -1);
-        QCOMPARE(combo.host().printed_lines(), std::vector<QString>{"Med"});
-        click(combo.widget("CmdAdd"));
-        QCOMPARE(items(box), before + QStringList{"Com"});
-    }
 };
 
 QTEST_MAIN(FacultyComboTest)

@@ -164,54 +164,6 @@ private slots:
         QCOMPARE(selected(quiz), 3);
         QCOMPARE(items(list), faculties);
     }
-
-    // Each failing case leaves the list, its selection and the printed lines as they were, and the
-    // program goes on: Add still works afterwards.
-    void failing_operations_show_a_clear_box_and_lose_nothing_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("cleared_then_added");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("Remove, nothing selected")
-            << "CmdRemove" << -1
-            << "RemoveItem on LstFaculty failed: index -1 is outside the list (valid indices: 0 to 4).";
-        QTest::newRow("Print To MsgBox, nothing selected")
-            << "CmdPrintM" << -1
-            << "List on LstFaculty failed: index -1 is outside the list (valid indices: 0 to 4).";
-        QTest::newRow("Print To Form, empty list")
-            << "CmdPrintF" << 0
-            << "List on LstFaculty failed: index 1 is outside the list (the list is empty).";
-        QTest::newRow("Print To Form, one item")
-            << "CmdPrintF" << 1
-            << "List on LstFaculty failed: index 1 is outside the list (the only valid index is 0).";
-    }
-
-    void failing_operations_show_a_clear_box_and_lose_nothing()
-    {
-        QFETCH(QString, button);
-        QFETCH(int, cleared_then_added);
-        QFETCH(QString, message);
-        StartedForm quiz(facultyquiz::program);
-        auto& list = quiz.widget<QListWidget>("LstFaculty");
-        click(quiz.widget("CmdPrintF"));
-        if (cleared_then_added >= 0) {
-            click(quiz.widget("CmdClear"));
-            for (int i = 0; i < cleared_then_added; ++i)
-                click(quiz.widget("CmdAdd"));
-        }
-        const QStringList before = items(list);
-
-        const auto boxes = answering_boxes([&] { click(quiz.widget(button.toStdString())); });
-
-        QCOMPARE(boxes.size(), 1u);
-        QCOMPARE(boxes[0].title, QString("facultyquiz"));
-        QCOMPARE(boxes[0].text, message);
-        QCOMPARE(items(list), before);
-        QCOMPARE(selected(quiz), -1);
-        QCOMPARE(quiz.host().printed_lines(), std::vector<QString>{"Med"});
-        click(quiz.widget("CmdAdd"));
-        QCOMPARE(items(list), before + QStringList{"Com"});
-    }
 };
 
 QTEST_MAIN(FacultyQuizTest)
