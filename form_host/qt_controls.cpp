@@ -47,7 +47,7 @@ QString from_text(std::string_view text)
 
 namespace {
 
-// The installed sans-serif face, or failing that one that is, which also covers Arabic script.
+// The system's sans-serif face when it covers Arabic script, else a known sans-serif face that does.
 QString arabic_sans_face()
 {
     static const QString face = [] {
