@@ -1,0 +1,51 @@
+#pragma once
+
+#include "form_host/host.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A program's form built from its tables as its main builds it, for a benchmark to work as a user would.
+namespace benchmarks {
+
+class DrivenForm
+{
+public:
+    DrivenForm(const form_host::Program& program, form_host::Ticks ticks, form_host::Host::Clock clock = {});
+    ~DrivenForm();
+
+    DrivenForm(const DrivenForm&) = delete;
+    DrivenForm& operator=(const DrivenForm&) = delete;
+
+    form_host::Host& host() { return *m_host; }
+    QWidget& window() { return m_host->window(); }
+
+    // The control's widget; throws std::runtime_error naming the program and the control.
+    template <class W = QWidget> W& widget(std::string_view control)
+    {
+        if (auto* found = qobject_cast<W*>(m_host->widget(control)))
+            return *found;
+        throw std::runtime_error(std::string(m_name) + " has no such widget: " + std::string(control));
+    }
+
+    void click(std::string_view button);
+    // Delivers all that is pending until nothing is, the repaint that it causes included.
+    void settle();
+
+    int paints() const; // paint events that the form's widgets have received
+    // The texts of the message boxes that opened, each closed at once: a benchmark opens none.
+    const QStringList& boxes() const;
+
+private:
+    class Watcher;
+
+    std::string_view m_name;
+    std::unique_ptr<form_host::Host> m_host;
+    std::unique_ptr<Watcher> m_watcher;
+};
+
+} // namespace benchmarks

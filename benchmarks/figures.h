@@ -1,0 +1,33 @@
+#pragma once
+
+#include "programs.h"
+
+#include <chrono>
+#include <vector>
+
+// The figures taken inside a process that builds the programs' forms with the form host.
+namespace benchmarks {
+
+struct Options
+{
+    std::chrono::seconds running{60};    // how long the timers run
+    std::chrono::seconds cpu_window{30}; // CPU is counted over the first part of that
+    int samples = 200;                   // per latency event
+    int big_list = 100000;               // the long list of the latency figure
+    std::vector<int> sizes{10, 1000, 100000};
+    int scale_samples = 50; // per operation and size
+};
+
+// The programs' timers running as they run for a user: CPU used, and the ticks' count and periods.
+void running_figures(const Options& options);
+// From a user event's delivery to the end of the repaint it causes, for each bound handler.
+void latency_figure(const Options& options);
+// The faculty lists' operations as the list and the form's printed lines grow.
+void scale_figure(const Options& options);
+
+// Each program whose table starts a timer, as "program:timer" lines.
+void list_ticking();
+
+bool is_bound(const form_host::Program& program, std::string_view control, form_host::Event event);
+
+} // namespace benchmarks

@@ -1,0 +1,92 @@
+// bench_form FIGURE [options]: the figures taken in-process, each printed as one table with its
+// target lines. FIGURE: running, latency, scale, or ticking (the programs whose tables start a timer).
+#include "figures.h"
+
+#include <QApplication>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace benchmarks {
+
+bool is_bound(const form_host::Program& program, std::string_view control, form_host::Event event)
+{
+    for (const form_host::Binding& binding : program.bindings)
+        if (binding.control == control && binding.event == event)
+            return true;
+    return false;
+}
+
+void list_ticking()
+{
+    for (const BuiltProgram& built : built_programs())
+        for (const form_host::ControlRow& row : built.program.form.controls)
+            if (row.kind == form_host::Kind::Timer && row.props.enabled.value_or(true))
+                std::cout << built.name << ':' << row.name << '\n';
+}
+
+namespace {
+
+std::vector<int> parse_sizes(const std::string& text)
+{
+    std::vector<int> sizes;
+    std::istringstream items(text);
+    for (std::string item; std::getline(items, item, ',');)
+        sizes.push_back(std::stoi(item));
+    return sizes;
+}
+
+Options parse(int argc, char** argv)
+{
+    Options options;
+    for (int i = 2; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (i + 1 >= argc)
+            throw std::invalid_argument(argument + " needs a value");
+        const std::string value = argv[++i];
+        if (argument == "--seconds")
+            options.running = std::chrono::seconds(std::stoi(value));
+        else if (argument == "--cpu-seconds")
+            options.cpu_window = std::chrono::seconds(std::stoi(value));
+        else if (argument == "--samples")
+            options.samples = std::stoi(value);
+        else if (argument == "--big")
+            options.big_list = std::stoi(value);
+        else if (argument == "--sizes")
+            options.sizes = parse_sizes(value);
+        else if (argument == "--scale-samples")
+            options.scale_samples = std::stoi(value);
+        else
+            throw std::invalid_argument("unknown option " + argument);
+    }
+    return options;
+}
+
+} // namespace
+} // namespace benchmarks
+
+int main(int argc, char** argv)
+{
+    const std::string figure = argc > 1 ? argv[1] : "";
+    try {
+        if (figure == "ticking") {
+            benchmarks::list_ticking();
+            return 0;
+        }
+        const benchmarks::Options options = benchmarks::parse(argc, argv);
+        QApplication application(argc, argv);
+        if (figure == "running")
+            benchmarks::running_figures(options);
+        else if (figure == "latency")
+            benchmarks::latency_figure(options);
+        else if (figure == "scale")
+            benchmarks::scale_figure(options);
+        else
+            throw std::invalid_argument("usage: bench_form running|latency|scale|ticking [options]");
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "bench_form: " << error.what() << '\n';
+        return 2;
+    }
+}

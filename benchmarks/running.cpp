@@ -1,0 +1,214 @@
+// The timers of each program that has any, running for a user: the CPU the process uses, and each
+// timer's ticks as delivered to its handler.
+#include "driven_form.h"
+#include "figures.h"
+#include "report.h"
+#include "states.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace benchmarks {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using form_host::Event;
+
+// Handlers are plain function pointers, so each logged timer takes one of these slots, each slot
+// its own function.
+struct TickLog
+{
+    form_host::Handler handler = nullptr;
+    std::vector<Clock::time_point> ticks;
+};
+std::array<TickLog, 4> tick_logs;
+
+template <std::size_t Slot> void logged_tick(form_host::Form& form)
+{
+    tick_logs[Slot].ticks.push_back(Clock::now());
+    tick_logs[Slot].handler(form);
+}
+constexpr form_host::Handler loggers[] = {logged_tick<0>, logged_tick<1>, logged_tick<2>, logged_tick<3>};
+
+// The program with each Timer handler wrapped to log its tick first.
+class LoggedProgram
+{
+public:
+    explicit LoggedProgram(const form_host::Program& program)
+        : m_bindings(program.bindings.begin(), program.bindings.end()), m_program{program.name, program.form,
+                                                                                  m_bindings}
+    {
+        for (form_host::Binding& binding : m_bindings) {
+            if (binding.event != Event::Timer || timers.size() == tick_logs.size())
+                continue;
+            tick_logs[timers.size()] = {binding.handler, {}};
+            binding.handler = loggers[timers.size()];
+            timers.push_back(binding.control);
+        }
+    }
+
+    LoggedProgram(const LoggedProgram&) = delete;
+    LoggedProgram& operator=(const LoggedProgram&) = delete;
+
+    const form_host::Program& program() const { return m_program; }
+
+    std::vector<std::string_view> timers; // in slot order
+
+private:
+    std::vector<form_host::Binding> m_bindings;
+    form_host::Program m_program;
+};
+
+double cpu_ms()
+{
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    return ms(use.ru_utime) + ms(use.ru_stime);
+}
+
+double ms_between(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+struct Cadence
+{
+    std::string program;
+    std::string timer;
+    int interval_ms = 0;
+    std::vector<int> per_minute; // ticks in each whole minute of the run
+    int total = 0;
+    double median_ms = 0;
+    double p99_ms = 0;
+    double max_ms = 0;
+};
+
+struct CpuFigure
+{
+    std::string program;
+    std::string state;
+    double cpu_ms = 0;
+    double window_ms = 0;
+};
+
+void run_program(const BuiltProgram& built, const Options& options, std::vector<CpuFigure>& cpu,
+                 std::vector<Cadence>& cadences)
+{
+    LoggedProgram logged(built.program);
+    DrivenForm form(logged.program(), form_host::Ticks::FromTimers);
+    const std::string state(bring_running_state(form, built.name));
+    for (std::size_t slot = 0; slot < logged.timers.size(); ++slot)
+        tick_logs[slot].ticks.clear();
+
+    const Clock::time_point start = Clock::now();
+    const double cpu_at_start = cpu_ms();
+    double cpu_at_window = cpu_at_start;
+    QEventLoop loop;
+    QTimer::singleShot(options.cpu_window, [&] { cpu_at_window = cpu_ms(); });
+    QTimer::singleShot(options.running, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double window_ms = std::chrono::duration<double, std::milli>(options.cpu_window).count();
+    cpu.push_back({std::string(built.name), state, cpu_at_window - cpu_at_start, window_ms});
+
+    const double run_ms = std::chrono::duration<double, std::milli>(options.running).count();
+    for (std::size_t slot = 0; slot < logged.timers.size(); ++slot) {
+        Cadence cadence;
+        cadence.program = built.name;
+        cadence.timer = logged.timers[slot];
+        cadence.interval_ms = form.host().get<form_host::Timer>(logged.timers[slot]).interval_ms();
+        const std::vector<Clock::time_point>& ticks = tick_logs[slot].ticks;
+        cadence.per_minute.assign(static_cast<std::size_t>(std::max(1.0, std::floor(run_ms / 60000))), 0);
+        std::vector<double> periods;
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            const double at = ms_between(start, ticks[i]);
+            if (at > run_ms)
+                continue;
+            ++cadence.total;
+            const auto minute = static_cast<std::size_t>(at / 60000);
+            if (minute < cadence.per_minute.size())
+                ++cadence.per_minute[minute];
+            if (i > 0)
+                periods.push_back(ms_between(ticks[i - 1], ticks[i]));
+        }
+        if (run_ms < 60000) // a short run: its whole count stands for the minute
+            cadence.per_minute = {cadence.total};
+        cadence.median_ms = median(periods);
+        cadence.p99_ms = percentile(periods, 99);
+        cadence.max_ms = periods.empty() ? NAN : *std::max_element(periods.begin(), periods.end());
+        cadences.push_back(cadence);
+    }
+}
+
+} // namespace
+
+void running_figures(const Options& options)
+{
+    std::vector<CpuFigure> cpu;
+    std::vector<Cadence> cadences;
+    for (const BuiltProgram& built : built_programs()) {
+        bool has_timer = false;
+        for (const form_host::ControlRow& row : built.program.form.controls)
+            has_timer = has_timer || (row.kind == form_host::Kind::Timer &&
+                                      is_bound(built.program, row.name, Event::Timer));
+        if (has_timer)
+            run_program(built, options, cpu, cadences);
+    }
+
+    const std::string window = std::to_string(options.cpu_window.count()) + " s";
+    Table cpu_table("CPU while running: utime+stime of the process over " + window + " (in-process driver)",
+                    {"program", "state", "CPU ms", "% of one core"});
+    for (const CpuFigure& figure : cpu)
+        cpu_table.add({figure.program, figure.state, fixed(figure.cpu_ms, 0),
+                       fixed(100 * figure.cpu_ms / figure.window_ms, 2)});
+    cpu_table.print();
+    for (const CpuFigure& figure : cpu) {
+        const double percent = 100 * figure.cpu_ms / figure.window_ms;
+        target_line(percent <= 1.0, "CPU while running <= 1 % of one core over " + window,
+                    figure.program + " (" + figure.state + ")", fixed(percent, 2) + " %");
+    }
+
+    const double run_s = static_cast<double>(options.running.count());
+    const bool long_run = run_s >= 120;
+    Table table("Timer cadence: ticks delivered to the handler over " + fixed(run_s, 0) +
+                    " s (in-process driver)",
+                {"program", "timer", "interval ms", "ticks/minute", "total", "median period ms",
+                 "p99 period ms", "max period ms"});
+    for (const Cadence& c : cadences) {
+        const auto [low, high] = std::minmax_element(c.per_minute.begin(), c.per_minute.end());
+        table.add(
+            {c.program, c.timer, std::to_string(c.interval_ms),
+             *low == *high ? std::to_string(*low) : std::to_string(*low) + " to " + std::to_string(*high),
+             std::to_string(c.total), fixed(c.median_ms, 2), fixed(c.p99_ms, 2), fixed(c.max_ms, 2)});
+    }
+    table.print();
+    for (const Cadence& c : cadences) {
+        const std::string who = c.program + " " + c.timer;
+        const double expected_per_minute = 60000.0 / c.interval_ms;
+        const double expected_total = run_s * 1000 / c.interval_ms;
+        const auto [low, high] = std::minmax_element(c.per_minute.begin(), c.per_minute.end());
+        const double scale = run_s < 60 ? run_s / 60 : 1; // a short run expects its share of a minute
+        target_line(std::abs(*low - expected_per_minute * scale) <= 1 &&
+                        std::abs(*high - expected_per_minute * scale) <= 1,
+                    "ticks per minute " + fixed(expected_per_minute * scale, 0) + " +- 1", who,
+                    std::to_string(*low) + (*low == *high ? "" : " to " + std::to_string(*high)));
+        target_line(std::abs(c.median_ms - c.interval_ms) <= 1,
+                    "median period " + std::to_string(c.interval_ms) + " +- 1 ms", who,
+                    fixed(c.median_ms, 2) + " ms");
+        target_line(c.p99_ms <= c.interval_ms * 1.1, "p99 period <= " + fixed(c.interval_ms * 1.1, 0) + " ms",
+                    who, fixed(c.p99_ms, 2) + " ms");
+        if (long_run)
+            target_line(std::abs(c.total - expected_total) <= 1,
+                        "no drift: " + fixed(expected_total, 0) + " +- 1 ticks in " + fixed(run_s, 0) + " s",
+                        who, std::to_string(c.total));
+    }
+}
+
+} // namespace benchmarks
