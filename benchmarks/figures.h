@@ -3,6 +3,7 @@
 #include "programs.h"
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 // The figures taken inside a process that builds the programs' forms with the form host.
@@ -15,8 +16,12 @@ struct Options
     int samples = 200;                   // per latency event
     int big_list = 100000;               // the long list of the latency figure
     std::vector<int> sizes{10, 1000, 100000};
-    int scale_samples = 50; // per operation and size
+    int scale_samples = 50;        // per operation and size
+    std::vector<std::string> only; // these programs alone; all when empty
 };
+
+// The programs of this build that the options choose.
+std::vector<BuiltProgram> chosen_programs(const Options& options);
 
 // The programs' timers running as they run for a user: CPU used, and the ticks' count and periods.
 void running_figures(const Options& options);

@@ -1,8 +1,10 @@
 // bench_form FIGURE [options]: the figures taken in-process, each printed as one table with its
 // target lines. FIGURE: running, latency, scale, or ticking (the programs whose tables start a timer).
+// --program NAME, repeated, takes those programs alone.
 #include "figures.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -16,6 +18,16 @@ bool is_bound(const form_host::Program& program, std::string_view control, form_
         if (binding.control == control && binding.event == event)
             return true;
     return false;
+}
+
+std::vector<BuiltProgram> chosen_programs(const Options& options)
+{
+    std::vector<BuiltProgram> chosen;
+    for (const BuiltProgram& built : built_programs())
+        if (options.only.empty() ||
+            std::find(options.only.begin(), options.only.end(), built.name) != options.only.end())
+            chosen.push_back(built);
+    return chosen;
 }
 
 void list_ticking()
@@ -57,6 +69,8 @@ Options parse(int argc, char** argv)
             options.sizes = parse_sizes(value);
         else if (argument == "--scale-samples")
             options.scale_samples = std::stoi(value);
+        else if (argument == "--program")
+            options.only.push_back(value);
         else
             throw std::invalid_argument("unknown option " + argument);
     }

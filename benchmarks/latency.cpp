@@ -163,7 +163,7 @@ void time_all(DrivenForm& form, const std::vector<Probe>& probes, const std::str
 void latency_figure(const Options& options)
 {
     std::vector<Timed> results;
-    for (const BuiltProgram& built : built_programs()) {
+    for (const BuiltProgram& built : chosen_programs(options)) {
         const std::string name(built.name);
         try {
             for (const FacultyForm& faculty : faculty_forms) {

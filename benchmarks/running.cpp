@@ -153,7 +153,7 @@ void running_figures(const Options& options)
 {
     std::vector<CpuFigure> cpu;
     std::vector<Cadence> cadences;
-    for (const BuiltProgram& built : built_programs()) {
+    for (const BuiltProgram& built : chosen_programs(options)) {
         bool has_timer = false;
         for (const form_host::ControlRow& row : built.program.form.controls)
             has_timer = has_timer || (row.kind == form_host::Kind::Timer &&

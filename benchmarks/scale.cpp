@@ -56,7 +56,7 @@ void scale_figure(const Options& options)
                 columns);
     std::vector<std::pair<std::string, double>> growths;
 
-    for (const BuiltProgram& built : built_programs()) {
+    for (const BuiltProgram& built : chosen_programs(options)) {
         for (const FacultyForm& scaled : faculty_forms) {
             if (scaled.program != built.name)
                 continue;
