@@ -60,9 +60,9 @@ public:
     Monkey(std::uint64_t seed, const Program& program) : m_random(seed), m_program(program) {}
 
     // Applies one random user event to the form and says what it was.
-    QString act(Host& host, int& inputs)
+    QString act(Host& host, MonkeyEvent& event)
     {
-        m_inputs = &inputs;
+        m_event = &event;
         m_window = &host.window();
         if (QWidget* popup = QApplication::activePopupWidget())
             return in_popup(*popup);
@@ -103,7 +103,7 @@ private:
             target = &window;
         const bool twice = below(10) == 0;
         const QPoint local = target->mapFrom(&window, at);
-        *m_inputs = twice ? 2 : 1;
+        m_event->inputs = twice ? 2 : 1;
         if (twice)
             QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, local);
         else
@@ -147,7 +147,7 @@ private:
         QString text;
         for (int i = below(6); i >= 0; --i)
             text += typeable[below(static_cast<int>(typeable.size()))];
-        *m_inputs = static_cast<int>(text.size());
+        m_event->inputs = static_cast<int>(text.size());
         type_into(*edit, text);
         return QStringLiteral("typed '%1' into %2").arg(text, widget_name(edit));
     }
@@ -187,7 +187,7 @@ private:
         QWidget* target = any_of(targets);
         const QPoint from = point_in(*target);
         const QPoint to = point_in(*target);
-        *m_inputs = 2;
+        m_event->inputs = 2;
         QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, from);
         QMouseEvent move(QEvent::MouseMove, to, target->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
@@ -218,6 +218,7 @@ private:
             return key();
         const std::string_view timer = any_of(timers);
         host.deliver_tick(timer);
+        m_event->ticked = timer;
         return QStringLiteral("tick of %1").arg(from_text(timer));
     }
 
@@ -242,7 +243,7 @@ private:
     std::mt19937_64 m_random;
     const Program& m_program;
     QWidget* m_window = nullptr;
-    int* m_inputs = nullptr;
+    MonkeyEvent* m_event = nullptr;
 };
 
 } // namespace
@@ -256,8 +257,9 @@ MonkeyRun run_monkey(const Program& program, std::uint64_t seed, int events, Mon
     auto form = std::make_unique<StartedForm>(program, clock, Ticks::Delivered);
     check.started(form->host());
     for (; run.events < events; ++run.events) {
-        MonkeyEvent event{run.events, {}, 1, {}};
-        event.boxes = answering_boxes([&] { event.description = monkey.act(form->host(), event.inputs); });
+        MonkeyEvent event;
+        event.index = run.events;
+        event.boxes = answering_boxes([&] { event.description = monkey.act(form->host(), event); });
         QCoreApplication::processEvents();
         if (const QString broken = check.after(form->host(), event); !broken.isEmpty()) {
             run.failure = QStringLiteral("seed %1, event %2 (%3): %4")

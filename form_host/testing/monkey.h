@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 // A seeded stream of random user events through Qt's own event delivery, with the program's
@@ -16,6 +17,7 @@ struct MonkeyEvent
     QString description;        // what was done, for a failure message and a replay
     int inputs = 1;             // the presses, moves and keys it took, each of which may raise an event
     std::vector<SeenBox> boxes; // the message boxes the event opened, answered with OK
+    std::string_view ticked{};  // the timer a tick was delivered to (even a stopped one); else empty
 };
 
 // What a program's monkey test knows of it: its invariants, and the model they need.
