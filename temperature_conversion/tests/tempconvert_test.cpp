@@ -1,3 +1,4 @@
+#include "fahrenheit_text.h"
 #include "form_host/testing/testing.h"
 #include "temperature_conversion/tempconvert.h"
 
@@ -7,24 +8,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <cstdlib>
 
 using form_host::testing::click;
 using form_host::testing::click_scroll_bar;
 using form_host::testing::StartedForm;
 
 namespace {
-
-// 32 + 1.8c worked out in whole tenths, (320 + 18c) / 10, and written out by hand.
-QString fahrenheit_text(int celsius)
-{
-    const int tenths = 320 + 18 * celsius;
-    const int magnitude = std::abs(tenths);
-    QString text = QString(tenths < 0 ? "-" : "") + QString::number(magnitude / 10);
-    if (magnitude % 10 != 0)
-        text += '.' + QString::number(magnitude % 10);
-    return text;
-}
 
 QString caption(StartedForm& form, const char* label)
 {
