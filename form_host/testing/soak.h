@@ -1,0 +1,51 @@
+#pragma once
+
+#include "form_host/host.h"
+
+#include <QCoreApplication>
+#include <cstddef>
+#include <initializer_list>
+#include <malloc.h>
+#include <string_view>
+
+// Long runs of timer ticks, delivered without waiting, and the heap they leave in use.
+namespace form_host::testing {
+
+// Over 36,000 ticks, an hour of a 100 ms timer, keeping even one of malloc's smallest chunks
+// (32 bytes) a tick would keep 1.1 MiB; what Qt caches on its first paints stays well below this.
+inline constexpr std::size_t soak_heap_bound = 256 * 1024;
+
+// AddressSanitizer allocates outside malloc's arenas, whose counts then stand still: under it the
+// bound is LeakSanitizer's, at exit.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool heap_is_counted = false;
+#else
+inline constexpr bool heap_is_counted = true;
+#endif
+
+inline std::size_t heap_in_use()
+{
+    return mallinfo2().uordblks;
+}
+
+struct Soak
+{
+    std::size_t heap_before = 0;
+    std::size_t heap_after = 0;
+};
+
+// Delivers that many ticks to each of the timers in turn, the form repainting after each round.
+inline Soak soak(Host& host, std::initializer_list<std::string_view> timers, int ticks)
+{
+    QCoreApplication::processEvents();
+    Soak soak{.heap_before = heap_in_use()};
+    for (int i = 0; i < ticks; ++i) {
+        for (const std::string_view timer : timers)
+            host.deliver_tick(timer);
+        QCoreApplication::processEvents();
+    }
+    soak.heap_after = heap_in_use();
+    return soak;
+}
+
+} // namespace form_host::testing
