@@ -601,7 +601,9 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(m_outlined ? QPen(palette().windowText(), 1) : QPen(Qt::NoPen));
         painter.setBrush(m_filled ? QBrush(m_colour) : QBrush(Qt::NoBrush));
-        const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        // The 1-pixel outline is centred half a pixel in from the edge; a fill alone covers the whole box.
+        const qreal inset = m_outlined ? 0.5 : 0;
+        const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
         if (m_circle) {
             const qreal side = std::min(area.width(), area.height()); // a circle, centred in the shape's box
             painter.drawEllipse(QRectF(0, 0, side, side).translated(area.center() - QPointF(side, side) / 2));
