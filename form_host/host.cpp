@@ -73,7 +73,8 @@ struct EndRequest
 {
 };
 
-// The locale's long time form, which has the seconds, without its time zone.
+// The locale's long time form, which has the seconds, without its time zone and the brackets some
+// locales put round it.
 QString time_format_with_seconds(const QLocale& locale)
 {
     QString format = locale.timeFormat(QLocale::LongFormat);
@@ -85,7 +86,7 @@ QString time_format_with_seconds(const QLocale& locale)
         if (quoted || c != u't')
             result += c;
     }
-    return result.simplified();
+    return result.remove(QStringLiteral("()")).remove(QStringLiteral("[]")).simplified();
 }
 
 } // namespace
