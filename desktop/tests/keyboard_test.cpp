@@ -299,25 +299,29 @@ private slots:
         QCOMPARE(shown(), (QStringList{"1990", "110", "1990", "110"}));
     }
 
+    // Esc presses only a Cancel button, and textstyler has none.
     void exit_buttons_end_the_program_from_the_keyboard_data()
     {
         QTest::addColumn<const Program*>("program");
         QTest::addColumn<Qt::Key>("key");
-        QTest::newRow("tempconvert, Space") << &tempconvert::program << Qt::Key_Space;
-        QTest::newRow("tempconvert, Enter") << &tempconvert::program << Qt::Key_Return;
-        QTest::newRow("textstyler, Space") << &textstyler::program << Qt::Key_Space;
-        QTest::newRow("textstyler, Enter") << &textstyler::program << Qt::Key_Enter;
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("tempconvert, Space") << &tempconvert::program << Qt::Key_Space << true;
+        QTest::newRow("tempconvert, Enter") << &tempconvert::program << Qt::Key_Return << true;
+        QTest::newRow("textstyler, Space") << &textstyler::program << Qt::Key_Space << true;
+        QTest::newRow("textstyler, keypad Enter") << &textstyler::program << Qt::Key_Enter << true;
+        QTest::newRow("textstyler, Esc") << &textstyler::program << Qt::Key_Escape << false;
     }
 
     void exit_buttons_end_the_program_from_the_keyboard()
     {
         QFETCH(const Program*, program);
         QFETCH(Qt::Key, key);
+        QFETCH(bool, ends);
         StartedForm form(*program);
         tab_to(*program, form, "CmdExit");
         press(key);
-        QVERIFY(form.host().ended());
-        QVERIFY(!form.window().isVisible());
+        QCOMPARE(form.host().ended(), ends);
+        QCOMPARE(form.window().isVisible(), !ends);
     }
 };
 
