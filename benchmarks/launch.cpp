@@ -263,7 +263,8 @@ CpuUse cpu_use(pid_t pid)
 
 struct Options
 {
-    int pairs = 7;
+    int startup_pairs = 21;    // start-up runs end at the first paint, so they come cheap
+    int pairs = 7;             // the runs that memory and idle CPU are read from
     milliseconds settle{2000}; // memory is read this long after the start
     milliseconds idle{2000};   // then CPU is counted over this long
     std::string floor;
@@ -274,20 +275,29 @@ struct Options
 struct Sample
 {
     double startup_ms = nan;
+    double startup_cpu_ms = nan; // on-CPU time of all its threads by the first paint
     double private_kib = nan;
     double dirty_kib = nan;
     std::optional<CpuUse> idle;
 };
 
-Sample measure(Display& display, const std::string& path, const Options& options, bool count_idle)
+enum class Phase { StartUp, Settled };
+
+// One run of a program: to its first paint only, or on until memory and idle CPU are read.
+Sample measure(Display& display, const std::string& path, const Options& options, Phase phase,
+               bool count_idle)
 {
     Sample sample;
     {
         Process process(path);
         const Clock::time_point settled = process.started() + options.settle;
         if (const auto painted =
-                display.first_paint(process.pid(), process.started() + std::chrono::seconds(20)))
+                display.first_paint(process.pid(), process.started() + std::chrono::seconds(20))) {
+            sample.startup_cpu_ms = cpu_use(process.pid()).on_cpu_ms;
             sample.startup_ms = ms_between(process.started(), *painted);
+        }
+        if (phase == Phase::StartUp)
+            return sample;
         std::this_thread::sleep_until(settled);
         const Memory used = memory(process.pid());
         sample.private_kib = used.private_kib;
@@ -300,7 +310,15 @@ Sample measure(Display& display, const std::string& path, const Options& options
                                  after.wakeups - before.wakeups};
         }
     }
-    std::this_thread::sleep_for(milliseconds(100)); // lets the server finish with the closed window
+    return sample;
+}
+
+// Runs are apart by a pause that lets the server finish with the closed window.
+Sample measure_apart(Display& display, const std::string& path, const Options& options, Phase phase,
+                     bool count_idle)
+{
+    const Sample sample = measure(display, path, options, phase, count_idle);
+    std::this_thread::sleep_for(milliseconds(100));
     display.drain();
     return sample;
 }
@@ -450,6 +468,8 @@ Options parse(int argc, char** argv)
         };
         if (argument == "--pairs")
             options.pairs = std::stoi(value());
+        else if (argument == "--startup-pairs")
+            options.startup_pairs = std::stoi(value());
         else if (argument == "--settle-ms")
             options.settle = milliseconds(std::stoi(value()));
         else if (argument == "--idle-ms")
@@ -462,9 +482,10 @@ Options parse(int argc, char** argv)
         } else
             options.programs.push_back(argument);
     }
-    if (options.floor.empty() || options.programs.empty() || options.pairs < 1)
-        throw std::invalid_argument("usage: bench_launch [--pairs N] [--settle-ms MS] [--idle-ms MS] "
-                                    "[--ticking PROGRAM:TIMER]... --floor FLOOR PROGRAM...");
+    if (options.floor.empty() || options.programs.empty() || options.pairs < 1 || options.startup_pairs < 1)
+        throw std::invalid_argument(
+            "usage: bench_launch [--startup-pairs N] [--pairs N] [--settle-ms MS] [--idle-ms MS] "
+            "[--ticking PROGRAM:TIMER]... --floor FLOOR PROGRAM...");
     return options;
 }
 
@@ -472,24 +493,32 @@ int run(int argc, char** argv)
 {
     const Options options = parse(argc, argv);
     Display display;
-    std::map<std::string, Pairs> results;
     // Floor and program alternate, so that whatever else the machine does falls on both alike. The
     // floor's idle CPU is counted on its first run of each round.
-    for (int round = 0; round < options.pairs; ++round) {
-        for (std::size_t i = 0; i < options.programs.size(); ++i) {
-            Pairs& pairs = results[name_of(options.programs[i])];
-            pairs.floor.push_back(measure(display, options.floor, options, i == 0));
-            pairs.program.push_back(measure(display, options.programs[i], options, true));
+    std::map<std::string, Pairs> started, settled;
+    for (int round = 0; round < options.startup_pairs; ++round)
+        for (const std::string& program : options.programs) {
+            Pairs& pairs = started[name_of(program)];
+            pairs.floor.push_back(measure_apart(display, options.floor, options, Phase::StartUp, false));
+            pairs.program.push_back(measure_apart(display, program, options, Phase::StartUp, false));
         }
-    }
-    const std::string pairs = std::to_string(options.pairs) + " interleaved pairs";
-    print_ratio_figure("Start-up: process start to the window's first paint, median of " + pairs,
-                       {{"ms", 1, &Sample::startup_ms}}, options, results, "start-up median ratio <= 1.10");
+    for (int round = 0; round < options.pairs; ++round)
+        for (std::size_t i = 0; i < options.programs.size(); ++i) {
+            Pairs& pairs = settled[name_of(options.programs[i])];
+            pairs.floor.push_back(measure_apart(display, options.floor, options, Phase::Settled, i == 0));
+            pairs.program.push_back(
+                measure_apart(display, options.programs[i], options, Phase::Settled, true));
+        }
+    print_ratio_figure("Start-up: process start to the window's first paint, median of " +
+                           std::to_string(options.startup_pairs) + " interleaved pairs (on-CPU: all threads)",
+                       {{"ms", 1, &Sample::startup_ms}, {"on-CPU ms", 1, &Sample::startup_cpu_ms}}, options,
+                       started, "start-up median ratio <= 1.10");
     print_ratio_figure("Private memory " + fixed(std::chrono::duration<double>(options.settle).count(), 1) +
-                           " s after start (private: Private_Clean + Private_Dirty), median of " + pairs,
+                           " s after start (private: Private_Clean + Private_Dirty), median of " +
+                           std::to_string(options.pairs) + " interleaved pairs",
                        {{"private KiB", 0, &Sample::private_kib}, {"dirty KiB", 0, &Sample::dirty_kib}},
-                       options, results, "memory median ratio <= 1.10");
-    print_idle_figure(options, results);
+                       options, settled, "memory median ratio <= 1.10");
+    print_idle_figure(options, settled);
     return 0;
 }
 
