@@ -2,9 +2,7 @@
 #include "form_host/testing/testing.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
@@ -16,12 +14,16 @@ namespace {
 // Every key goes where the user's keyboard sends it: to the widget with the focus.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus != nullptr, "nothing has the focus");
+    QTest::keyClick(focus, key, modifiers);
 }
 
 void type(const QString& text)
 {
-    QTest::keyClicks(QApplication::focusWidget(), text);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus != nullptr, "nothing has the focus");
+    QTest::keyClicks(focus, text);
 }
 
 // The control whose widget holds the focus: a combo box's text field counts as the combo box.
@@ -52,6 +54,11 @@ QStringList answered(StartedForm& form, const std::function<void()>& action)
     const QStringList texts = box_texts(action);
     QApplication::setActiveWindow(&form.window());
     return texts;
+}
+
+QDateTime fixed_clock()
+{
+    return {QDate(2026, 3, 4), QTime(13, 5, 9)};
 }
 
 QString caption(StartedForm& form, const char* label)
@@ -191,9 +198,7 @@ private slots:
     void clocks_pick_and_show_from_the_keyboard()
     {
         QFETCH(const Program*, program);
-        const QDateTime moment(QDate(2026, 3, 4), QTime(13, 5, 9));
-        StartedForm form(
-            *program, [&] { return moment; }, Ticks::Delivered);
+        StartedForm form(*program, fixed_clock, Ticks::Delivered);
         const bool timed = program == &clocktimers::program;
         const auto shown = [&] {
             if (timed) {

@@ -23,7 +23,10 @@ QString caption(StartedForm& form, const char* label)
     return form.widget<QLabel>(label).text();
 }
 
-const QDateTime evening(QDate(2026, 3, 14), QTime(21, 5, 9));
+QDateTime evening()
+{
+    return {QDate(2026, 3, 14), QTime(21, 5, 9)};
+}
 
 } // namespace
 
@@ -90,8 +93,7 @@ private slots:
         QFETCH(QString, time);
         QFETCH(QString, date);
         const LocaleScope scope(locale);
-        StartedForm form(
-            *program, [] { return evening; }, Ticks::Delivered);
+        StartedForm form(*program, evening, Ticks::Delivered);
         Host& host = form.host();
         const auto show = [&](const char* button) {
             click(form.widget(button));
