@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -162,9 +163,10 @@ int main(int argc, char** argv)
             std::cerr << "form_pictures: cannot write " << out.filePath(name).toStdString() << '\n';
             return 2;
         }
-        if (check && QImage(committed.filePath(name)).convertToFormat(QImage::Format_ARGB32) != picture) {
-            std::cerr << committed.filePath(name).toStdString() << " is stale: the window now looks like "
-                      << out.filePath(name).toStdString() << '\n';
+        const QString old = committed.filePath(name);
+        if (check && QImage(old).convertToFormat(QImage::Format_ARGB32) != picture) {
+            std::cerr << old.toStdString() << (QFile::exists(old) ? " is stale" : " is missing")
+                      << ": the window now looks like " << out.filePath(name).toStdString() << '\n';
             ++stale;
         }
     }
