@@ -2,23 +2,24 @@
 
 #include "driven_form.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
-#include <QListWidget>
 
 namespace benchmarks {
 
+// Through the item view and its model, whichever view the list box is built on.
 void select_first(QWidget& list)
 {
-    if (auto* box = qobject_cast<QListWidget*>(&list))
-        box->setCurrentRow(0);
+    if (auto* view = qobject_cast<QAbstractItemView*>(&list))
+        view->setCurrentIndex(view->model()->index(0, 0));
     else if (auto* combo = qobject_cast<QComboBox*>(&list))
         combo->setCurrentIndex(0);
 }
 
 void remove_last(QWidget& list)
 {
-    if (auto* box = qobject_cast<QListWidget*>(&list))
-        delete box->takeItem(box->count() - 1);
+    if (auto* view = qobject_cast<QAbstractItemView*>(&list))
+        view->model()->removeRows(view->model()->rowCount() - 1, 1);
     else if (auto* combo = qobject_cast<QComboBox*>(&list))
         combo->removeItem(combo->count() - 1);
 }
