@@ -21,10 +21,7 @@ private slots:
 
         const Soak run = soak(form.host(), {"TmrMove"}, 36000);
 
-        qInfo("bouncingcircle: heap in use %zu bytes at start, %zu after 36,000 ticks", run.heap_before,
-              run.heap_after);
-        if (heap_is_counted)
-            QVERIFY2(run.heap_after <= run.heap_before + soak_heap_bound, "the heap grew past its bound");
+        QVERIFY2(heap_kept_within_bound("bouncingcircle", run), "the heap grew past its bound");
         const Shape& circle = form.host().get<Shape>("ShpCirc");
         QVERIFY(circle.left() >= 0);
         QVERIFY(circle.left() + circle.width() <= form.host().width());

@@ -29,10 +29,7 @@ private slots:
 
         const Soak run = soak(clock.host(), {"TmrG1", "TmrG2"}, 36000);
 
-        qInfo("clocktimers: heap in use %zu bytes at start, %zu after 36,000 ticks of each timer",
-              run.heap_before, run.heap_after);
-        if (heap_is_counted)
-            QVERIFY2(run.heap_after <= run.heap_before + soak_heap_bound, "the heap grew past its bound");
+        QVERIFY2(heap_kept_within_bound("clocktimers", run), "the heap grew past its bound");
         QCOMPARE(caption(clock, "LblG1"), QString("14:05:08")); // 50 ms before the last reading
         QCOMPARE(caption(clock, "LblG2"), QString("4 Mar 2026 14:05:09"));
     }

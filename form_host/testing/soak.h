@@ -3,6 +3,7 @@
 #include "form_host/host.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <cstddef>
 #include <initializer_list>
 #include <malloc.h>
@@ -15,14 +16,6 @@ namespace form_host::testing {
 // (32 bytes) a tick would keep 1.1 MiB; what Qt caches on its first paints stays well below this.
 inline constexpr std::size_t soak_heap_bound = 256 * 1024;
 
-// AddressSanitizer allocates outside malloc's arenas, whose counts then stand still: under it the
-// bound is LeakSanitizer's, at exit.
-#ifdef __SANITIZE_ADDRESS__
-inline constexpr bool heap_is_counted = false;
-#else
-inline constexpr bool heap_is_counted = true;
-#endif
-
 inline std::size_t heap_in_use()
 {
     return mallinfo2().uordblks;
@@ -30,6 +23,7 @@ inline std::size_t heap_in_use()
 
 struct Soak
 {
+    int ticks = 0; // of each timer
     std::size_t heap_before = 0;
     std::size_t heap_after = 0;
 };
@@ -38,7 +32,7 @@ struct Soak
 inline Soak soak(Host& host, std::initializer_list<std::string_view> timers, int ticks)
 {
     QCoreApplication::processEvents();
-    Soak soak{.heap_before = heap_in_use()};
+    Soak soak{.ticks = ticks, .heap_before = heap_in_use()};
     for (int i = 0; i < ticks; ++i) {
         for (const std::string_view timer : timers)
             host.deliver_tick(timer);
@@ -46,6 +40,26 @@ inline Soak soak(Host& host, std::initializer_list<std::string_view> timers, int
     }
     soak.heap_after = heap_in_use();
     return soak;
+}
+
+// AddressSanitizer allocates outside malloc's arenas, whose counts then stand still: under it the
+// bound is LeakSanitizer's, at exit.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool heap_is_counted = false;
+#else
+inline constexpr bool heap_is_counted = true;
+#endif
+
+// Prints the figures and says whether the growth kept within the bound.
+inline bool heap_kept_within_bound(const char* program, const Soak& run)
+{
+    if (!heap_is_counted) {
+        qInfo("%s: the heap is LeakSanitizer's to check under AddressSanitizer", program);
+        return true;
+    }
+    qInfo("%s: heap in use %zu bytes at start, %zu after %d ticks of each timer", program, run.heap_before,
+          run.heap_after, run.ticks);
+    return run.heap_after <= run.heap_before + soak_heap_bound;
 }
 
 } // namespace form_host::testing
