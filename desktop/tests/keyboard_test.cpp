@@ -66,14 +66,6 @@ QString caption(StartedForm& form, const char* label)
     return form.widget<QLabel>(label).text();
 }
 
-QStringList items(const QListWidget& list)
-{
-    QStringList texts;
-    for (int i = 0; i < list.count(); ++i)
-        texts << list.item(i)->text();
-    return texts;
-}
-
 } // namespace
 
 class KeyboardTest : public QObject
@@ -146,7 +138,7 @@ private slots:
         StartedForm form(facultyquiz::program);
         auto& list = form.widget<QListWidget>("LstFaculty");
         press(Qt::Key_Space); // Add
-        QCOMPARE(items(list), (QStringList{"Eng", "Med", "Pha", "Edu", "Sci", "Com"}));
+        QCOMPARE(items_of(list), (QStringList{"Eng", "Med", "Pha", "Edu", "Sci", "Com"}));
         press(Qt::Key_Tab);
         press(Qt::Key_Return); // Print To Form
         QCOMPARE(form.host().printed_lines(), std::vector<QString>{"Med"});
@@ -166,7 +158,7 @@ private slots:
         QCOMPARE(answered(form, [] { press(Qt::Key_Space); }), QStringList{"Eng"});
         tab_to(facultyquiz::program, form, "CmdRemove");
         press(Qt::Key_Return);
-        QCOMPARE(items(list), (QStringList{"Med", "Pha", "Edu", "Sci", "Com"}));
+        QCOMPARE(items_of(list), (QStringList{"Med", "Pha", "Edu", "Sci", "Com"}));
     }
 
     void facultycombo_picks_with_the_arrows()

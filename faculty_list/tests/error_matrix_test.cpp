@@ -21,14 +21,6 @@ const Edition editions[] = {{facultyquiz::program, "LstFaculty"}, {facultycombo:
 
 enum class State { Started, Cleared, DownToOne };
 
-std::vector<std::string> items_of(ListControl& list)
-{
-    std::vector<std::string> items;
-    for (int i = 0; i < list.list_count(); ++i)
-        items.push_back(list.list(static_cast<ListIndex>(i)));
-    return items;
-}
-
 void select_first(StartedForm& form, const char* list)
 {
     QWidget& widget = form.widget(list);
@@ -115,7 +107,7 @@ private slots:
         QCOMPARE(boxes[0].title, from_text(faculty.program.name));
         QCOMPARE(boxes[0].text, message);
         QCOMPARE(boxes[0].buttons, QStringList{"OK"});
-        QVERIFY(items_of(list) == items);
+        QCOMPARE(items_of(list), items);
         QCOMPARE(list.list_index(), no_selection);
         QCOMPARE(form.host().printed_lines(), printed);
         click(form.widget("CmdAdd"));

@@ -8,17 +8,10 @@
 
 using form_host::testing::answering_boxes;
 using form_host::testing::click;
+using form_host::testing::items_of;
 using form_host::testing::StartedForm;
 
 namespace {
-
-QStringList items(const QComboBox& combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo.count(); ++i)
-        texts << combo.itemText(i);
-    return texts;
-}
 
 // As a user picks: opens the drop-down list and clicks the item.
 void pick(QComboBox& combo, int row)
@@ -50,7 +43,7 @@ private slots:
         StartedForm combo(facultycombo::program);
         auto& box = combo.widget<QComboBox>("CmbFaculty");
         QCOMPARE(box.currentText(), QString("Combo1"));
-        QCOMPARE(items(box), faculties);
+        QCOMPARE(items_of(box), faculties);
         QCOMPARE(selected(combo), -1);
         QVERIFY(box.hasFocus());
         QCOMPARE(combo.window().windowTitle(), QString("Form1"));
@@ -63,7 +56,7 @@ private slots:
         pick(box, 3);
         QCOMPARE(selected(combo), 3);
         QCOMPARE(box.currentText(), QString("Edu"));
-        QCOMPARE(items(box), faculties);
+        QCOMPARE(items_of(box), faculties);
     }
 
     void typed_text_never_enters_the_list_data()
@@ -83,12 +76,12 @@ private slots:
         QTest::keyClick(&box, Qt::Key_Backspace);
         QTest::keyClicks(&box, typed);
         QTest::keyClick(&box, Qt::Key_Return);
-        QCOMPARE(items(box), faculties);
+        QCOMPARE(items_of(box), faculties);
         QCOMPARE(selected(combo), -1);
         QCOMPARE(box.currentText(), typed);
 
         click(combo.widget("CmdAdd"));
-        QCOMPARE(items(box), faculties + QStringList{"Com"});
+        QCOMPARE(items_of(box), faculties + QStringList{"Com"});
     }
 
     void print_to_form_prints_the_second_item_whichever_is_picked()
@@ -114,7 +107,7 @@ private slots:
         QCOMPARE(boxes[0].buttons, QStringList{"OK"});
         QVERIFY(!boxes[0].has_icon);
         QCOMPARE(selected(combo), 4);
-        QCOMPARE(items(box), faculties);
+        QCOMPARE(items_of(box), faculties);
     }
 
     void remove_takes_the_picked_item_and_later_items_move_up()
@@ -123,7 +116,7 @@ private slots:
         auto& box = combo.widget<QComboBox>("CmbFaculty");
         pick(box, 0);
         click(combo.widget("CmdRemove"));
-        QCOMPARE(items(box), (QStringList{"Med", "Pha", "Edu", "Sci"}));
+        QCOMPARE(items_of(box), (QStringList{"Med", "Pha", "Edu", "Sci"}));
         QCOMPARE(selected(combo), -1);
         click(combo.widget("CmdPrintF"));
         QCOMPARE(combo.host().printed_lines(), std::vector<QString>{"Pha"});
@@ -138,7 +131,7 @@ private slots:
         QCOMPARE(selected(combo), -1);
         for (int i = 0; i < 3; ++i)
             click(combo.widget("CmdAdd"));
-        QCOMPARE(items(box), (QStringList{"Com", "Com", "Com"}));
+        QCOMPARE(items_of(box), (QStringList{"Com", "Com", "Com"}));
         QCOMPARE(selected(combo), -1);
         click(combo.widget("CmdPrintF"));
         QCOMPARE(combo.host().printed_lines(), std::vector<QString>{"Com"});

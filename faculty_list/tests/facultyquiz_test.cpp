@@ -9,17 +9,10 @@
 using form_host::testing::answering_boxes;
 using form_host::testing::box_texts;
 using form_host::testing::click;
+using form_host::testing::items_of;
 using form_host::testing::StartedForm;
 
 namespace {
-
-QStringList items(const QListWidget& list)
-{
-    QStringList texts;
-    for (int i = 0; i < list.count(); ++i)
-        texts << list.item(i)->text();
-    return texts;
-}
 
 void click_item(QListWidget& list, int row)
 {
@@ -44,7 +37,7 @@ private slots:
     void starts_with_the_five_faculties_and_nothing_selected()
     {
         StartedForm quiz(facultyquiz::program);
-        QCOMPARE(items(quiz.widget<QListWidget>("LstFaculty")), faculties);
+        QCOMPARE(items_of(quiz.widget<QListWidget>("LstFaculty")), faculties);
         QCOMPARE(selected(quiz), -1);
         QCOMPARE(quiz.widget<QLineEdit>("TxtIndex").text(), QString());
         QCOMPARE(QApplication::focusWidget(), &quiz.widget("CmdAdd"));
@@ -84,7 +77,7 @@ private slots:
         QCOMPARE(boxes[0].buttons, QStringList{"OK"});
         QVERIFY(!boxes[0].has_icon);
         QCOMPARE(selected(quiz), clicked);
-        QCOMPARE(items(list), faculties);
+        QCOMPARE(items_of(list), faculties);
         QCOMPARE(quiz.widget<QLineEdit>("TxtIndex").text(), typed);
     }
 
@@ -108,7 +101,7 @@ private slots:
         auto& list = quiz.widget<QListWidget>("LstFaculty");
         for (int i = 0; i < 3; ++i)
             click(quiz.widget("CmdAdd"));
-        QCOMPARE(items(list), faculties + QStringList({"Com", "Com", "Com"}));
+        QCOMPARE(items_of(list), faculties + QStringList({"Com", "Com", "Com"}));
 
         QTest::keyClicks(&quiz.widget("TxtIndex"), "7");
         QCOMPARE(box_texts([&] { click_item(list, 7); }), QStringList{"Correct!"});
@@ -124,7 +117,7 @@ private slots:
         click(quiz.widget("CmdClear"));
         QCOMPARE(selected(quiz), -1);
         click(quiz.widget("CmdAdd"));
-        QCOMPARE(items(list), QStringList{"Com"});
+        QCOMPARE(items_of(list), QStringList{"Com"});
         QCOMPARE(box_texts([&] { click_item(list, 0); }), QStringList{"Correct!"});
     }
 
@@ -143,7 +136,7 @@ private slots:
         auto& list = quiz.widget<QListWidget>("LstFaculty");
         answering_boxes([&] { click_item(list, 0); });
         click(quiz.widget("CmdRemove"));
-        QCOMPARE(items(list), (QStringList{"Med", "Pha", "Edu", "Sci"}));
+        QCOMPARE(items_of(list), (QStringList{"Med", "Pha", "Edu", "Sci"}));
         QCOMPARE(selected(quiz), -1);
         click(quiz.widget("CmdPrintF"));
         QCOMPARE(quiz.host().printed_lines(), std::vector<QString>{"Pha"});
@@ -162,7 +155,7 @@ private slots:
         QCOMPARE(boxes[0].title, QString("facultyquiz"));
         QCOMPARE(boxes[0].buttons, QStringList{"OK"});
         QCOMPARE(selected(quiz), 3);
-        QCOMPARE(items(list), faculties);
+        QCOMPARE(items_of(list), faculties);
     }
 };
 

@@ -33,14 +33,6 @@ void hostile_texts()
     QTest::newRow("control characters") << QString(controls, std::size(controls));
 }
 
-std::vector<std::string> items_of(ListControl& list)
-{
-    std::vector<std::string> items;
-    for (int i = 0; i < list.list_count(); ++i)
-        items.push_back(list.list(static_cast<ListIndex>(i)));
-    return items;
-}
-
 } // namespace
 
 class HostileInputTest : public QObject
@@ -81,9 +73,7 @@ private slots:
         QTest::keyClick(&field, Qt::Key_Return);
         click(combo.widget("CmdAdd"));
 
-        auto expected = items;
-        expected.push_back("Com");
-        QVERIFY(items_of(list) == expected);
+        QCOMPARE(items_of(list), items + QStringList{"Com"});
         QCOMPARE(list.list_index(), no_selection);
     }
 };

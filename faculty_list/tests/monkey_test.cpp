@@ -9,14 +9,6 @@ using namespace form_host::testing;
 
 namespace {
 
-std::vector<std::string> items_of(ListControl& list)
-{
-    std::vector<std::string> items;
-    for (int i = 0; i < list.list_count(); ++i)
-        items.push_back(list.list(static_cast<ListIndex>(i)));
-    return items;
-}
-
 // The list changes only through Add, Remove and Clear, by one item or to empty; each event prints
 // at most the second item; boxes carry the program's name and say only what the handlers say.
 class FacultyListCheck final : public MonkeyCheck
@@ -32,8 +24,7 @@ public:
 
     QString after(Host& host, const MonkeyEvent& event) override
     {
-        const std::vector<std::string> before =
-            std::exchange(m_items, items_of(host.get<ListControl>(m_list)));
+        const QStringList before = std::exchange(m_items, items_of(host.get<ListControl>(m_list)));
         if (!list_change_allowed(before, m_items))
             return QStringLiteral("the list went from %1 to %2 items in a way no button does")
                 .arg(before.size())
@@ -43,8 +34,7 @@ public:
         const std::size_t printed_before = std::exchange(m_printed, printed.size());
         if (m_printed > printed_before + 1)
             return QStringLiteral("one event printed %1 lines").arg(m_printed - printed_before);
-        if (m_printed == printed_before + 1 &&
-            (before.size() < 2 || printed.back().toStdString() != before[1]))
+        if (m_printed == printed_before + 1 && (before.size() < 2 || printed.back() != before[1]))
             return QStringLiteral("printed '%1', which is not the second item").arg(printed.back());
 
         if (event.boxes.size() > static_cast<std::size_t>(event.inputs))
@@ -53,15 +43,14 @@ public:
             if (box.title != from_text(m_program) || box.buttons != QStringList{"OK"})
                 return QStringLiteral("a box titled '%1' with buttons %2")
                     .arg(box.title, box.buttons.join(','));
-            if (!box_text_allowed(box.text.toStdString(), before))
+            if (!box_text_allowed(box.text, before))
                 return QStringLiteral("a box that says '%1'").arg(box.text);
         }
         return {};
     }
 
 private:
-    static bool list_change_allowed(const std::vector<std::string>& before,
-                                    const std::vector<std::string>& after)
+    static bool list_change_allowed(const QStringList& before, const QStringList& after)
     {
         if (after == before || after.empty())
             return true;
@@ -74,18 +63,17 @@ private:
                           after.begin() + (first_difference - before.begin()));
     }
 
-    bool box_text_allowed(const std::string& text, const std::vector<std::string>& items) const
+    bool box_text_allowed(const QString& text, const QStringList& items) const
     {
-        const std::string list(m_list);
-        return text == "Correct!" || text == "Wrong!!" ||
-               std::find(items.begin(), items.end(), text) != items.end() ||
-               text.starts_with("RemoveItem on " + list + " failed: index ") ||
-               text.starts_with("List on " + list + " failed: index ");
+        const QString list = from_text(m_list);
+        return text == "Correct!" || text == "Wrong!!" || items.contains(text) ||
+               text.startsWith("RemoveItem on " + list + " failed: index ") ||
+               text.startsWith("List on " + list + " failed: index ");
     }
 
     std::string_view m_program;
     std::string_view m_list;
-    std::vector<std::string> m_items;
+    QStringList m_items;
     std::size_t m_printed = 0;
 };
 

@@ -57,6 +57,30 @@ void click(QWidget& widget, QPoint at)
     QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget.rect().center() : at);
 }
 
+QStringList items_of(const ListControl& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.list_count(); ++i)
+        items << QString::fromStdString(list.list(static_cast<ListIndex>(i)));
+    return items;
+}
+
+QStringList items_of(const QListWidget& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.item(i)->text();
+    return items;
+}
+
+QStringList items_of(const QComboBox& combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items << combo.itemText(i);
+    return items;
+}
+
 void click_scroll_bar(QScrollBar& bar, QStyle::SubControl part)
 {
     QStyleOptionSlider option;

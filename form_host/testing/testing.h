@@ -2,6 +2,8 @@
 
 #include "form_host/host.h"
 
+#include <QComboBox>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QString>
 #include <QStringList>
@@ -54,6 +56,11 @@ private:
 };
 
 void click(QWidget& widget, QPoint at = {});
+
+// The items of a list, in order: as the handlers see them, or as the widget shows them.
+QStringList items_of(const ListControl& list);
+QStringList items_of(const QListWidget& list);
+QStringList items_of(const QComboBox& combo);
 
 // Clicks one part of a scroll bar: an arrow (SC_ScrollBarSubLine, SC_ScrollBarAddLine) or the
 // trough on either side of the thumb (SC_ScrollBarSubPage, SC_ScrollBarAddPage).
