@@ -87,6 +87,8 @@ struct Cadence
     std::vector<int> per_minute; // ticks in each whole minute of the run
     int total = 0;
     double median_ms = 0;
+    double mean_ms = 0;       // first to last tick over the ticks between: the schedule's own period
+    double first_tick_ms = 0; // after the timers were started
     double p99_ms = 0;
     double max_ms = 0;
 };
@@ -127,11 +129,13 @@ void run_program(const BuiltProgram& built, const Options& options, std::vector<
         const std::vector<Clock::time_point>& ticks = tick_logs[slot].ticks;
         cadence.per_minute.assign(static_cast<std::size_t>(std::max(1.0, std::floor(run_ms / 60000))), 0);
         std::vector<double> periods;
+        std::size_t last = 0;
         for (std::size_t i = 0; i < ticks.size(); ++i) {
             const double at = ms_between(start, ticks[i]);
             if (at > run_ms)
                 continue;
             ++cadence.total;
+            last = i;
             const auto minute = static_cast<std::size_t>(at / 60000);
             if (minute < cadence.per_minute.size())
                 ++cadence.per_minute[minute];
@@ -141,6 +145,11 @@ void run_program(const BuiltProgram& built, const Options& options, std::vector<
         if (run_ms < 60000) // a short run: its whole count stands for the minute
             cadence.per_minute = {cadence.total};
         cadence.median_ms = median(periods);
+        if (!ticks.empty()) {
+            cadence.first_tick_ms = ms_between(start, ticks.front());
+            cadence.mean_ms =
+                last > 0 ? ms_between(ticks.front(), ticks[last]) / static_cast<double>(last) : NAN;
+        }
         cadence.p99_ms = percentile(periods, 99);
         cadence.max_ms = periods.empty() ? NAN : *std::max_element(periods.begin(), periods.end());
         cadences.push_back(cadence);
@@ -179,14 +188,15 @@ void running_figures(const Options& options)
     const bool long_run = run_s >= 120;
     Table table("Timer cadence: ticks delivered to the handler over " + fixed(run_s, 0) +
                     " s (in-process driver)",
-                {"program", "timer", "interval ms", "ticks/minute", "total", "median period ms",
-                 "p99 period ms", "max period ms"});
+                {"program", "timer", "interval ms", "ticks/minute", "total", "first tick ms",
+                 "median period ms", "mean period ms", "p99 period ms", "max period ms"});
     for (const Cadence& c : cadences) {
         const auto [low, high] = std::minmax_element(c.per_minute.begin(), c.per_minute.end());
         table.add(
             {c.program, c.timer, std::to_string(c.interval_ms),
              *low == *high ? std::to_string(*low) : std::to_string(*low) + " to " + std::to_string(*high),
-             std::to_string(c.total), fixed(c.median_ms, 2), fixed(c.p99_ms, 2), fixed(c.max_ms, 2)});
+             std::to_string(c.total), fixed(c.first_tick_ms, 1), fixed(c.median_ms, 2), fixed(c.mean_ms, 3),
+             fixed(c.p99_ms, 2), fixed(c.max_ms, 2)});
     }
     table.print();
     for (const Cadence& c : cadences) {
