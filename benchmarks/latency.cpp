@@ -12,7 +12,6 @@
 #include <QScrollBar>
 #include <chrono>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>

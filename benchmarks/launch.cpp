@@ -400,7 +400,7 @@ void print_ratio_figure(const std::string& title, const std::vector<Figure>& fig
     }
     table.print();
     for (const auto& [name, ratio] : decisive)
-        target_line(ratio <= 1.10, target, name, fixed(ratio, 2));
+        target_line(ratio <= 1.10, target, name, fixed(ratio, 3));
 }
 
 CpuUse total_idle(const std::vector<Sample>& samples, int& runs)

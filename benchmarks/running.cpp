@@ -10,7 +10,6 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <iostream>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -113,11 +112,18 @@ void run_program(const BuiltProgram& built, const Options& options, std::vector<
     const Clock::time_point start = Clock::now();
     const double cpu_at_start = cpu_ms();
     double cpu_at_window = cpu_at_start;
+    Clock::time_point window_end = start;
+    // Precise timers: a coarse one, the default for long intervals, may fire 5 % early. The loop runs a
+    // little past the window so that a tick due at its very end is seen.
     QEventLoop loop;
-    QTimer::singleShot(options.cpu_window, [&] { cpu_at_window = cpu_ms(); });
-    QTimer::singleShot(options.running, &loop, &QEventLoop::quit);
+    QTimer::singleShot(options.cpu_window, Qt::PreciseTimer, [&] {
+        cpu_at_window = cpu_ms();
+        window_end = Clock::now();
+    });
+    QTimer::singleShot(options.running + std::chrono::milliseconds(500), Qt::PreciseTimer, &loop,
+                       &QEventLoop::quit);
     loop.exec();
-    const double window_ms = std::chrono::duration<double, std::milli>(options.cpu_window).count();
+    const double window_ms = ms_between(start, window_end);
     cpu.push_back({std::string(built.name), state, cpu_at_window - cpu_at_start, window_ms});
 
     const double run_ms = std::chrono::duration<double, std::milli>(options.running).count();
