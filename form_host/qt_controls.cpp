@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace form_host {
 
@@ -661,9 +662,26 @@ private:
 
 } // namespace
 
+namespace {
+
+// The face a table asks for where it is installed, else the fallback. Each lookup asks fontconfig
+// again, and a form's rows mostly share one face, so each face is resolved once.
+QString resolved_face(std::string_view face)
+{
+    static std::map<std::string, QString, std::less<>> resolved;
+    auto found = resolved.find(face);
+    if (found == resolved.end()) {
+        const QString asked = from_text(face);
+        found = resolved.emplace(face, QFontDatabase::hasFamily(asked) ? asked : arabic_sans_face()).first;
+    }
+    return found->second;
+}
+
+} // namespace
+
 QFont table_font(const Font& font)
 {
-    QFont qt_font(QFontDatabase::hasFamily(from_text(font.face)) ? from_text(font.face) : arabic_sans_face());
+    QFont qt_font(resolved_face(font.face));
     qt_font.setPointSizeF(font.points);
     qt_font.setBold(font.bold);
     return qt_font;
