@@ -12,13 +12,6 @@ using namespace form_host::testing;
 
 namespace {
 
-// Pasted rather than typed: keys could not carry a megabyte or control characters.
-void paste(QLineEdit& edit, const QString& text)
-{
-    edit.selectAll();
-    edit.insert(text);
-}
-
 // None of them is the text "2", so each earns "Wrong!!" on item 2.
 void hostile_texts()
 {

@@ -57,6 +57,12 @@ void click(QWidget& widget, QPoint at)
     QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget.rect().center() : at);
 }
 
+void paste(QLineEdit& edit, const QString& text)
+{
+    edit.selectAll();
+    edit.insert(text);
+}
+
 QStringList items_of(const ListControl& list)
 {
     QStringList items;

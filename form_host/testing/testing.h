@@ -3,6 +3,7 @@
 #include "form_host/host.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QString>
@@ -56,6 +57,9 @@ private:
 };
 
 void click(QWidget& widget, QPoint at = {});
+
+// Replaces the field's text as a paste does: keys could not carry a megabyte or control characters.
+void paste(QLineEdit& edit, const QString& text);
 
 // The items of a list, in order: as the handlers see them, or as the widget shows them.
 QStringList items_of(const ListControl& list);

@@ -7,26 +7,13 @@
 
 using form_host::testing::box_texts;
 using form_host::testing::click;
+using form_host::testing::items_of;
+using form_host::testing::paste;
 using form_host::testing::StartedForm;
 
 namespace {
 
 const QStringList size_items{"6", "8", "10", "12", "14", "16", "18"};
-
-// Pasted rather than typed: keys could not carry a megabyte or control characters.
-void paste(QLineEdit& edit, const QString& text)
-{
-    edit.selectAll();
-    edit.insert(text);
-}
-
-QStringList items_of(const QComboBox& sizes)
-{
-    QStringList items;
-    for (int i = 0; i < sizes.count(); ++i)
-        items << sizes.itemText(i);
-    return items;
-}
 
 } // namespace
 

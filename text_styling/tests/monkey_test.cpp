@@ -66,9 +66,7 @@ public:
         if (!event.boxes.empty())
             return QStringLiteral("a box that says '%1'").arg(event.boxes.front().text);
         const auto& sizes = *qobject_cast<QComboBox*>(host.widget("CmbSize"));
-        QStringList items;
-        for (int i = 0; i < sizes.count(); ++i)
-            items << sizes.itemText(i);
+        const QStringList items = items_of(sizes);
         if (items != size_items)
             return QStringLiteral("the list holds %1").arg(items.join(','));
         if (sizes.currentIndex() >= 0 && sizes.currentText() != sizes.itemText(sizes.currentIndex()))

@@ -8,6 +8,7 @@
 #include <QTest>
 
 using form_host::testing::click;
+using form_host::testing::items_of;
 using form_host::testing::StartedForm;
 
 namespace {
@@ -52,10 +53,7 @@ private slots:
         auto& sizes = form.widget<QComboBox>("CmbSize");
         QCOMPARE(sizes.currentText(), QString("6"));
         QCOMPARE(form.host().get<form_host::ComboBox>("CmbSize").list_index(), -1);
-        QStringList items;
-        for (int i = 0; i < sizes.count(); ++i)
-            items << sizes.itemText(i);
-        QCOMPARE(items, (QStringList{"6", "8", "10", "12", "14", "16", "18"}));
+        QCOMPARE(items_of(sizes), (QStringList{"6", "8", "10", "12", "14", "16", "18"}));
         for (const char* option : {"OptLeft", "OptCenter", "OptRight"})
             QVERIFY(!form.widget<QRadioButton>(option).isChecked());
         auto& output = form.widget<QLineEdit>("TxtOutput");
