@@ -1,5 +1,5 @@
 #include "bouncing_circle/bouncingcircle.h"
-#include "form_host/testing/monkey.h"
+#include "form_host/testing/invariants.h"
 
 #include <QTest>
 #include <cmath>
@@ -66,11 +66,7 @@ class BouncingCircleMonkeyTest : public QObject
 private slots:
     void keeps_its_invariants()
     {
-        for (const std::uint64_t seed : monkey_seeds({1, 2})) {
-            BouncingCircleCheck check;
-            const MonkeyRun run = run_monkey(bouncingcircle::program, seed, monkey_events(20000), check);
-            QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
-        }
+        expect_invariants_kept(bouncingcircle::program, [] { return BouncingCircleCheck(); });
     }
 };
 

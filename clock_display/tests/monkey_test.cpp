@@ -1,6 +1,6 @@
 #include "clock_display/clockbuttons.h"
 #include "clock_display/clocktimers.h"
-#include "form_host/testing/monkey.h"
+#include "form_host/testing/invariants.h"
 
 #include <QAbstractButton>
 #include <QLocale>
@@ -159,11 +159,7 @@ private slots:
     {
         QFETCH(const Program*, program);
         QFETCH(Edition, edition);
-        for (const std::uint64_t seed : monkey_seeds({1, 2})) {
-            ClockCheck check(edition);
-            const MonkeyRun run = run_monkey(*program, seed, monkey_events(20000), check);
-            QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
-        }
+        expect_invariants_kept(*program, [&] { return ClockCheck(edition); });
     }
 };
 

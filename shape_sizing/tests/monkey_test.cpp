@@ -1,4 +1,4 @@
-#include "form_host/testing/monkey.h"
+#include "form_host/testing/invariants.h"
 #include "shape_sizing/shapesizer.h"
 
 #include <QScrollBar>
@@ -82,11 +82,7 @@ class ShapeSizerMonkeyTest : public QObject
 private slots:
     void keeps_its_invariants()
     {
-        for (const std::uint64_t seed : monkey_seeds({1, 2})) {
-            ShapeSizerCheck check;
-            const MonkeyRun run = run_monkey(shapesizer::program, seed, monkey_events(20000), check);
-            QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
-        }
+        expect_invariants_kept(shapesizer::program, [] { return ShapeSizerCheck(); });
     }
 };
 
