@@ -6,6 +6,7 @@
 
 using namespace clock_testing;
 using form_host::testing::click;
+using form_host::testing::LocaleScope;
 
 class ClockButtonsTest : public QObject
 {
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(caption(clock, "LblG1"), time_text);
         QCOMPARE(caption(clock, "LblG2"), date_text);
 
-        time.now = moment.addSecs(7);
+        time.now = fixed_moment.addSecs(7);
         QCoreApplication::processEvents();
         click(clock.widget("OptBoth"));
         click(clock.widget("ChkTime"));

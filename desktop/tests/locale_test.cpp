@@ -1,7 +1,6 @@
 #include "desktop/tests/all_programs.h"
-#include "form_host/testing/testing.h"
+#include "form_host/testing/kit.h"
 
-#include <QLabel>
 #include <QLocale>
 #include <QTest>
 
@@ -9,19 +8,6 @@ using namespace form_host;
 using namespace form_host::testing;
 
 namespace {
-
-// The user's regional formats for one test, and the previous ones again afterwards.
-struct LocaleScope
-{
-    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(previous); }
-    const QLocale previous;
-};
-
-QString caption(StartedForm& form, const char* label)
-{
-    return form.widget<QLabel>(label).text();
-}
 
 QDateTime evening()
 {
