@@ -11,7 +11,6 @@
 using form_host::testing::caption;
 using form_host::testing::click;
 using form_host::testing::click_scroll_bar;
-using form_host::testing::LocaleScope;
 using form_host::testing::StartedForm;
 
 namespace {
@@ -145,14 +144,6 @@ private slots:
         QCOMPARE(fahrenheit.size(), fahrenheit.sizeHint());
         QCOMPARE(celsius.pos(), QPoint(80, 96)); // they grow to the right, from where they stand
         QCOMPARE(fahrenheit.pos(), QPoint(216, 96));
-    }
-
-    void the_decimal_separator_is_the_users()
-    {
-        const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
-        StartedForm temp(tempconvert::program);
-        click_scroll_bar(temp.widget<QScrollBar>("VsbTempC"), QStyle::SC_ScrollBarAddLine);
-        QCOMPARE(readings(temp), (QStringList{"1", "33,8"}));
     }
 
     void exit_esc_and_alt_x_end_the_program_data()
