@@ -6,6 +6,7 @@
 
 #include "desktop/tests/all_programs.h"
 #include "form_host/host.h"
+#include "form_host/testing/clock.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,11 +25,6 @@
 using namespace form_host;
 
 namespace {
-
-QDateTime fixed_clock()
-{
-    return {QDate(2026, 3, 4), QTime(13, 5, 9)};
-}
 
 template <class W> W& widget(Host& host, std::string_view name)
 {
@@ -106,7 +102,7 @@ const std::map<std::string_view, State> states{
 
 QImage render(const Program& program, State state)
 {
-    Host host(program, fixed_clock, Ticks::Delivered);
+    Host host(program, testing::fixed_clock, Ticks::Delivered);
     host.start();
     QApplication::setActiveWindow(&host.window());
     state(host);

@@ -1,5 +1,5 @@
 #include "bouncing_circle/bouncingcircle.h"
-#include "form_host/testing/testing.h"
+#include "form_host/testing/kit.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -10,12 +10,12 @@ using form_host::Truth;
 using form_host::truth_false;
 using form_host::truth_true;
 using form_host::Twips;
+using form_host::twips_per_pixel;
 using form_host::testing::click_scroll_bar;
+using form_host::testing::drawn_pixels;
 using form_host::testing::StartedForm;
 
 namespace {
-
-constexpr double twips_per_pixel = 15;
 
 form_host::Shape& circle(StartedForm& form)
 {
@@ -121,7 +121,7 @@ private slots:
 
         QCOMPARE(circle(form).left(), left_after);
         QCOMPARE(moving_right(form), direction_after);
-        QCOMPARE(form.widget("ShpCirc").x(), static_cast<int>(std::lround(left_after / twips_per_pixel)));
+        QCOMPARE(form.widget("ShpCirc").x(), drawn_pixels(left_after));
     }
 
     void the_bar_sets_the_speed_of_the_next_tick()
@@ -171,8 +171,7 @@ private slots:
         StartedForm form(bouncingcircle::program);
         click_scroll_bar(form.widget<QScrollBar>("HsbSpeed"), QStyle::SC_ScrollBarAddPage);
         QTRY_VERIFY_WITH_TIMEOUT(circle(form).left() >= 140, 5000);
-        QCOMPARE(form.widget("ShpCirc").x(),
-                 static_cast<int>(std::lround(circle(form).left() / twips_per_pixel)));
+        QCOMPARE(form.widget("ShpCirc").x(), drawn_pixels(circle(form).left()));
     }
 };
 

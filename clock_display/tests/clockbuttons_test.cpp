@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(caption(clock, "LblG1"), time_text);
         QCOMPARE(caption(clock, "LblG2"), date_text);
 
-        time.now = moment.addSecs(7);
+        time.now = fixed_moment.addSecs(7);
         QCoreApplication::processEvents();
         click(clock.widget("OptBoth"));
         click(clock.widget("ChkTime"));
@@ -113,26 +113,6 @@ private slots:
         QCOMPARE(caption(clock, "LblG2"), date_text);
         click(clock.widget("CmdShowG2"));
         QCOMPARE(caption(clock, "LblG2"), QString("4 Mar 2026 13:05:16"));
-    }
-
-    void the_texts_follow_the_users_regional_format_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "04.03.26 13:05:09";
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "3/4/26 1:05:09 PM";
-    }
-
-    void the_texts_follow_the_users_regional_format()
-    {
-        QFETCH(QLocale, locale);
-        QFETCH(QString, shown);
-        const LocaleScope scope(locale);
-        ManualClock time;
-        StartedForm clock(clockbuttons::program, time.reading());
-        click(clock.widget("OptBoth"));
-        click(clock.widget("CmdShowG1"));
-        QCOMPARE(caption(clock, "LblG1"), shown);
     }
 };
 

@@ -95,7 +95,7 @@ private slots:
             QCOMPARE(caption(clock, "LblG1"), shown);
         }
 
-        time.now = moment.addSecs(1);
+        time.now = fixed_moment.addSecs(1);
         clock.host().deliver_tick("TmrG1");
         QCOMPARE(caption(clock, "LblG1"), QString("13:05:10"));
     }
@@ -137,11 +137,11 @@ private slots:
     void the_real_timer_rewrites_the_label_by_itself()
     {
         int readings = 0;
-        StartedForm clock(clocktimers::program, [&] { return moment.addSecs(readings++); });
+        StartedForm clock(clocktimers::program, [&] { return fixed_moment.addSecs(readings++); });
         click(clock.widget("OptTime"));
         click(clock.widget("CmdShowG1"));
         QTRY_VERIFY_WITH_TIMEOUT(readings >= 3, 5000);
-        QCOMPARE(caption(clock, "LblG1"), moment.addSecs(readings - 1).toString("HH:mm:ss"));
+        QCOMPARE(caption(clock, "LblG1"), fixed_moment.addSecs(readings - 1).toString("HH:mm:ss"));
     }
 };
 

@@ -1,11 +1,13 @@
 #include "clock_display/clockbuttons.h"
 #include "clock_display/clocktimers.h"
-#include "form_host/testing/monkey.h"
+#include "form_host/testing/invariants.h"
 
 #include <QAbstractButton>
 #include <QLocale>
 #include <QTest>
 #include <array>
+#include <optional>
+#include <vector>
 
 using namespace form_host;
 using namespace form_host::testing;
@@ -15,34 +17,53 @@ namespace {
 // What a run of a group's rule writes into its label, for the state of the group's controls.
 enum class Writes { Nothing, Empty, Time, Date, Both };
 
-Writes g1_writes(Host& host)
+struct OptionWrites
 {
-    if (host.get<OptionButton>("OptTime").value() == truth_true)
-        return Writes::Time;
-    if (host.get<OptionButton>("OptDate").value() == truth_true)
-        return Writes::Date;
-    if (host.get<OptionButton>("OptBoth").value() == truth_true)
-        return Writes::Both;
-    return Writes::Nothing;
+    const char* option;
+    Writes writes;
+};
+
+// G1 by the option of Frame1 that is on; with none on, nothing.
+const std::array g1_table{OptionWrites{"OptTime", Writes::Time}, OptionWrites{"OptDate", Writes::Date},
+                          OptionWrites{"OptBoth", Writes::Both}};
+
+// G2 by the values of ChkTime (rows) and ChkDate (columns): unchecked, checked, greyed.
+// clang-format off
+constexpr Writes g2_table[3][3] = {
+    {Writes::Empty,   Writes::Date,    Writes::Nothing},
+    {Writes::Time,    Writes::Both,    Writes::Nothing},
+    {Writes::Nothing, Writes::Nothing, Writes::Nothing},
+};
+// clang-format on
+
+// The options of one frame exclude each other: two of them on is a state no user can reach.
+std::optional<Writes> g1_writes(Host& host)
+{
+    std::vector<Writes> on;
+    for (const OptionWrites& row : g1_table)
+        if (host.get<OptionButton>(row.option).value() == truth_true)
+            on.push_back(row.writes);
+    if (on.size() > 1)
+        return std::nullopt;
+    return on.empty() ? Writes::Nothing : on.front();
 }
 
-Writes g2_writes(Host& host)
+std::optional<Writes> g2_writes(Host& host)
 {
     const CheckValue time = host.get<CheckBox>("ChkTime").value();
     const CheckValue date = host.get<CheckBox>("ChkDate").value();
-    if (time == check_greyed || date == check_greyed)
-        return Writes::Nothing;
-    if (time == check_checked)
-        return date == check_checked ? Writes::Both : Writes::Time;
-    return date == check_checked ? Writes::Date : Writes::Empty;
+    const auto in_range = [](CheckValue value) { return value >= 0 && value < 3; };
+    if (!in_range(time) || !in_range(date))
+        return std::nullopt;
+    return g2_table[time][date];
 }
 
 struct Group
 {
     const char* label;
     const char* show;
-    std::string_view timer; // the timer edition's
-    Writes (*writes)(Host&);
+    std::string_view timer;                 // the timer edition's
+    std::optional<Writes> (*writes)(Host&); // none: the controls are in a state no user can reach
 };
 
 const std::array groups{Group{"LblG1", "CmdShowG1", "TmrG1", g1_writes},
@@ -87,8 +108,12 @@ public:
             m_clicked[g] = m_clicked[g] || clicked;
             const QString before =
                 std::exchange(m_shown[g], from_text(host.get<Label>(group.label).caption()));
+            const std::optional<Writes> writes = group.writes(host);
+            if (!writes)
+                return QStringLiteral("the controls of %1's group are in a state no user can reach")
+                    .arg(group.label);
             const QString broken =
-                runs ? written(group.writes(host), before, m_shown[g])
+                runs ? written(*writes, before, m_shown[g])
                      : (m_shown[g] == before ? QString() : QStringLiteral("its rule did not run"));
             if (!broken.isEmpty())
                 return QStringLiteral("%1 went from '%2' to '%3': %4")
@@ -159,11 +184,7 @@ private slots:
     {
         QFETCH(const Program*, program);
         QFETCH(Edition, edition);
-        for (const std::uint64_t seed : monkey_seeds({1, 2})) {
-            ClockCheck check(edition);
-            const MonkeyRun run = run_monkey(*program, seed, monkey_events(20000), check);
-            QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
-        }
+        expect_invariants_kept(*program, [&] { return ClockCheck(edition); });
     }
 };
 

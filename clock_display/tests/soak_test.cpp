@@ -18,7 +18,7 @@ private slots:
     // Both timers read the clock on each of their ticks, so it advances 50 ms a reading: an hour.
     void an_hour_of_both_timers_keeps_the_heap_flat_and_the_labels_current()
     {
-        QDateTime now = moment;
+        QDateTime now = fixed_moment;
         StartedForm clock(
             clocktimers::program, [&now] { return now = now.addMSecs(50); }, Ticks::Delivered);
         click(clock.widget("OptTime"));

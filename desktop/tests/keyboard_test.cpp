@@ -1,8 +1,7 @@
 #include "desktop/tests/all_programs.h"
-#include "form_host/testing/testing.h"
+#include "form_host/testing/kit.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
@@ -54,16 +53,6 @@ QStringList answered(StartedForm& form, const std::function<void()>& action)
     const QStringList texts = box_texts(action);
     QApplication::setActiveWindow(&form.window());
     return texts;
-}
-
-QDateTime fixed_clock()
-{
-    return {QDate(2026, 3, 4), QTime(13, 5, 9)};
-}
-
-QString caption(StartedForm& form, const char* label)
-{
-    return form.widget<QLabel>(label).text();
 }
 
 } // namespace

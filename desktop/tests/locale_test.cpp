@@ -1,32 +1,46 @@
 #include "desktop/tests/all_programs.h"
-#include "form_host/testing/testing.h"
+#include "form_host/testing/kit.h"
 
-#include <QLabel>
 #include <QLocale>
 #include <QTest>
+#include <array>
 
 using namespace form_host;
 using namespace form_host::testing;
 
 namespace {
 
-// The user's regional formats for one test, and the previous ones again afterwards.
-struct LocaleScope
+struct ClockTexts
 {
-    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(previous); }
-    const QLocale previous;
+    const char* time;
+    const char* date;
 };
 
-QString caption(StartedForm& form, const char* label)
+// The same readings under each regional format: tempconvert at each of celsius_readings, the clocks
+// at fixed_moment and in the evening, whose day is past the 12th and whose hour is past 12.
+// eu_ES puts the time zone, which the clock texts leave out, in brackets.
+struct Regional
 {
-    return form.widget<QLabel>(label).text();
-}
+    const char* name;
+    QLocale locale;
+    std::array<const char*, 3> fahrenheit;
+    ClockTexts at_fixed_moment;
+    ClockTexts in_the_evening;
+};
 
-QDateTime evening()
-{
-    return {QDate(2026, 3, 14), QTime(21, 5, 9)};
-}
+constexpr std::array celsius_readings{1, -18, -100};
+const QDateTime evening(QDate(2026, 3, 14), QTime(21, 5, 9));
+
+// clang-format off
+const Regional regional[] = {
+    {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), {"33.8", "-0.4", "-148"},
+     {"1:05:09 PM", "3/4/26"}, {"9:05:09 PM", "3/14/26"}},
+    {"de_DE", QLocale(QLocale::German, QLocale::Germany),       {"33,8", "-0,4", "-148"},
+     {"13:05:09", "04.03.26"}, {"21:05:09", "14.03.26"}},
+    {"eu_ES", QLocale(QLocale::Basque, QLocale::Spain),         {"33,8", "-0,4", "-148"},
+     {"13:05:09", "26/3/4"},   {"21:05:09", "26/3/14"}},
+};
+// clang-format on
 
 } // namespace
 
@@ -40,14 +54,10 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<int>("celsius");
         QTest::addColumn<QString>("fahrenheit");
-        const QLocale english(QLocale::English, QLocale::UnitedStates);
-        const QLocale german(QLocale::German, QLocale::Germany);
-        QTest::newRow("en_US, 1") << english << 1 << "33.8";
-        QTest::newRow("en_US, -18") << english << -18 << "-0.4";
-        QTest::newRow("en_US, -100") << english << -100 << "-148";
-        QTest::newRow("de_DE, 1") << german << 1 << "33,8";
-        QTest::newRow("de_DE, -18") << german << -18 << "-0,4";
-        QTest::newRow("de_DE, -100") << german << -100 << "-148";
+        for (const Regional& formats : regional)
+            for (std::size_t i = 0; i < celsius_readings.size(); ++i)
+                QTest::addRow("%s, %d", formats.name, celsius_readings[i])
+                    << formats.locale << celsius_readings[i] << formats.fahrenheit[i];
     }
 
     void tempconvert_writes_the_users_decimal_separator()
@@ -62,38 +72,32 @@ private slots:
         QCOMPARE(caption(form, "LblTempF"), fahrenheit);
     }
 
-    // eu_ES puts the time zone, which the clock texts leave out, in brackets.
     void clocks_write_the_users_date_and_time_forms_data()
     {
         QTest::addColumn<const Program*>("program");
         QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QDateTime>("now");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("date");
-        const struct
-        {
-            const char* name;
-            QLocale locale;
-            const char* time;
-            const char* date;
-        } regional[] = {
-            {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "9:05:09 PM", "3/14/26"},
-            {"de_DE", QLocale(QLocale::German, QLocale::Germany), "21:05:09", "14.03.26"},
-            {"eu_ES", QLocale(QLocale::Basque, QLocale::Spain), "21:05:09", "26/3/14"},
-        };
         for (const Program* program : {&clocktimers::program, &clockbuttons::program})
-            for (const auto& formats : regional)
-                QTest::newRow(qPrintable(QString::fromUtf8(program->name.data()) + ", " + formats.name))
-                    << program << formats.locale << formats.time << formats.date;
+            for (const Regional& formats : regional)
+                for (const auto& [when, now, texts] :
+                     {std::tuple{"at the fixed moment", fixed_moment, formats.at_fixed_moment},
+                      std::tuple{"in the evening", evening, formats.in_the_evening}})
+                    QTest::addRow("%s, %s, %s", program->name.data(), formats.name, when)
+                        << program << formats.locale << now << texts.time << texts.date;
     }
 
     void clocks_write_the_users_date_and_time_forms()
     {
         QFETCH(const Program*, program);
         QFETCH(QLocale, locale);
+        QFETCH(QDateTime, now);
         QFETCH(QString, time);
         QFETCH(QString, date);
         const LocaleScope scope(locale);
-        StartedForm form(*program, evening, Ticks::Delivered);
+        StartedForm form(
+            *program, [now] { return now; }, Ticks::Delivered);
         Host& host = form.host();
         const auto show = [&](const char* button) {
             click(form.widget(button));

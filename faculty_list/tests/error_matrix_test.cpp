@@ -1,41 +1,21 @@
-#include "faculty_list/facultycombo.h"
-#include "faculty_list/facultyquiz.h"
-#include "form_host/testing/testing.h"
+#include "editions.h"
 
-#include <QComboBox>
-#include <QListWidget>
 #include <QTest>
 
+using namespace faculty_testing;
 using namespace form_host;
 using namespace form_host::testing;
 
 namespace {
 
-struct Edition
-{
-    const Program& program;
-    const char* list;
-};
-
-const Edition editions[] = {{facultyquiz::program, "LstFaculty"}, {facultycombo::program, "CmbFaculty"}};
-
 enum class State { Started, Cleared, DownToOne };
 
-void select_first(StartedForm& form, const char* list)
-{
-    QWidget& widget = form.widget(list);
-    if (auto* list_box = qobject_cast<QListWidget*>(&widget))
-        list_box->setCurrentRow(0);
-    else
-        qobject_cast<QComboBox*>(&widget)->setCurrentIndex(0);
-}
-
-void bring_to(StartedForm& form, const char* list, State state)
+void bring_to(StartedForm& form, const Edition& edition, State state)
 {
     if (state == State::Cleared)
         click(form.widget("CmdClear"));
-    while (state == State::DownToOne && form.host().get<ListControl>(list).list_count() > 1) {
-        select_first(form, list);
+    while (state == State::DownToOne && form.host().get<ListControl>(edition.list).list_count() > 1) {
+        select_item(form, edition, 0);
         click(form.widget("CmdRemove"));
     }
 }
@@ -53,7 +33,7 @@ class ErrorMatrixTest : public QObject
 private slots:
     void each_reachable_error_shows_a_clear_box_and_loses_nothing_data()
     {
-        QTest::addColumn<int>("edition");
+        QTest::addColumn<const Edition*>("edition");
         QTest::addColumn<State>("state");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("message");
@@ -81,22 +61,22 @@ private slots:
             {"down to one, Print To Form", State::DownToOne, "CmdPrintF",
              "List on %1 failed: index 1 is outside the list (the only valid index is 0)."},
         };
-        for (int edition = 0; edition < 2; ++edition)
+        for (const Edition& edition : editions)
             for (const auto& row : cases)
-                QTest::addRow("%s: %s", editions[edition].program.name.data(), row.name)
-                    << edition << row.state << row.button << QString(row.message).arg(editions[edition].list);
+                QTest::addRow("%s: %s", edition.program.name.data(), row.name)
+                    << &edition << row.state << row.button << QString(row.message).arg(edition.list);
     }
 
     void each_reachable_error_shows_a_clear_box_and_loses_nothing()
     {
-        QFETCH(int, edition);
+        QFETCH(const Edition*, edition);
         QFETCH(State, state);
         QFETCH(QString, button);
         QFETCH(QString, message);
-        const Edition& faculty = editions[edition];
+        const Edition& faculty = *edition;
         StartedForm form(faculty.program);
         click(form.widget("CmdPrintF")); // one printed line, to see that it survives
-        bring_to(form, faculty.list, state);
+        bring_to(form, faculty, state);
         auto& list = form.host().get<ListControl>(faculty.list);
         const auto items = items_of(list);
         const auto printed = form.host().printed_lines();

@@ -1,11 +1,11 @@
-#include "faculty_list/facultyquiz.h"
-#include "form_host/testing/testing.h"
+#include "editions.h"
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTest>
 
+using faculty_testing::click_item;
+using faculty_testing::faculties;
 using form_host::testing::answering_boxes;
 using form_host::testing::box_texts;
 using form_host::testing::click;
@@ -14,34 +14,23 @@ using form_host::testing::StartedForm;
 
 namespace {
 
-void click_item(QListWidget& list, int row)
-{
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list.visualItemRect(list.item(row)).center());
-}
-
 int selected(StartedForm& quiz)
 {
     return quiz.host().get<form_host::ListBox>("LstFaculty").list_index();
 }
 
-const QStringList faculties{"Eng", "Med", "Pha", "Edu", "Sci"};
-
 } // namespace
 
+// The index quiz, which only the list box edition has; faculty_list_test runs the shared handlers.
 class FacultyQuizTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void starts_with_the_five_faculties_and_nothing_selected()
+    void starts_with_an_empty_index_field()
     {
         StartedForm quiz(facultyquiz::program);
-        QCOMPARE(items_of(quiz.widget<QListWidget>("LstFaculty")), faculties);
-        QCOMPARE(selected(quiz), -1);
         QCOMPARE(quiz.widget<QLineEdit>("TxtIndex").text(), QString());
-        QCOMPARE(QApplication::focusWidget(), &quiz.widget("CmdAdd"));
-        QCOMPARE(quiz.window().windowTitle(), QString("Form1"));
     }
 
     void the_quiz_compares_the_index_text_exactly_data()
@@ -95,13 +84,12 @@ private slots:
         QCOMPARE(box_texts([&] { QTest::keyClick(&list, Qt::Key_Up); }), QStringList{"Correct!"});
     }
 
-    void add_appends_com_after_the_last_item()
+    void the_quiz_knows_the_indices_of_added_items()
     {
         StartedForm quiz(facultyquiz::program);
         auto& list = quiz.widget<QListWidget>("LstFaculty");
         for (int i = 0; i < 3; ++i)
             click(quiz.widget("CmdAdd"));
-        QCOMPARE(items_of(list), faculties + QStringList({"Com", "Com", "Com"}));
 
         QTest::keyClicks(&quiz.widget("TxtIndex"), "7");
         QCOMPARE(box_texts([&] { click_item(list, 7); }), QStringList{"Correct!"});
@@ -119,43 +107,6 @@ private slots:
         click(quiz.widget("CmdAdd"));
         QCOMPARE(items_of(list), QStringList{"Com"});
         QCOMPARE(box_texts([&] { click_item(list, 0); }), QStringList{"Correct!"});
-    }
-
-    void print_to_form_prints_the_second_item_whichever_is_selected()
-    {
-        StartedForm quiz(facultyquiz::program);
-        answering_boxes([&] { click_item(quiz.widget<QListWidget>("LstFaculty"), 4); });
-        for (int i = 0; i < 3; ++i)
-            click(quiz.widget("CmdPrintF"));
-        QCOMPARE(quiz.host().printed_lines(), (std::vector<QString>{"Med", "Med", "Med"}));
-    }
-
-    void remove_takes_the_selected_item_and_later_items_move_up()
-    {
-        StartedForm quiz(facultyquiz::program);
-        auto& list = quiz.widget<QListWidget>("LstFaculty");
-        answering_boxes([&] { click_item(list, 0); });
-        click(quiz.widget("CmdRemove"));
-        QCOMPARE(items_of(list), (QStringList{"Med", "Pha", "Edu", "Sci"}));
-        QCOMPARE(selected(quiz), -1);
-        click(quiz.widget("CmdPrintF"));
-        QCOMPARE(quiz.host().printed_lines(), std::vector<QString>{"Pha"});
-    }
-
-    void print_to_msgbox_shows_the_selected_item()
-    {
-        StartedForm quiz(facultyquiz::program);
-        auto& list = quiz.widget<QListWidget>("LstFaculty");
-        answering_boxes([&] { click_item(list, 3); });
-
-        const auto boxes = answering_boxes([&] { click(quiz.widget("CmdPrintM")); });
-
-        QCOMPARE(boxes.size(), 1u);
-        QCOMPARE(boxes[0].text, QString("Edu"));
-        QCOMPARE(boxes[0].title, QString("facultyquiz"));
-        QCOMPARE(boxes[0].buttons, QStringList{"OK"});
-        QCOMPARE(selected(quiz), 3);
-        QCOMPARE(items_of(list), faculties);
     }
 };
 

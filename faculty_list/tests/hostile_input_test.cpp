@@ -1,12 +1,11 @@
-#include "faculty_list/facultycombo.h"
-#include "faculty_list/facultyquiz.h"
-#include "form_host/testing/testing.h"
+#include "editions.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
+using faculty_testing::click_item;
 using namespace form_host;
 using namespace form_host::testing;
 
@@ -41,15 +40,12 @@ private slots:
         StartedForm quiz(facultyquiz::program);
         auto& list = quiz.widget<QListWidget>("LstFaculty");
         paste(quiz.widget<QLineEdit>("TxtIndex"), text);
-        const QPoint pha = list.visualItemRect(list.item(2)).center();
 
-        const QStringList answers =
-            box_texts([&] { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, pha); });
+        const QStringList answers = box_texts([&] { click_item(list, 2); });
 
         QCOMPARE(answers, QStringList{"Wrong!!"});
         paste(quiz.widget<QLineEdit>("TxtIndex"), "2");
-        QCOMPARE(box_texts([&] { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, pha); }),
-                 QStringList{"Correct!"});
+        QCOMPARE(box_texts([&] { click_item(list, 2); }), QStringList{"Correct!"});
     }
 
     void typed_text_never_enters_the_combo_list_data() { hostile_texts(); }

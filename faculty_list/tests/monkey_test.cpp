@@ -1,6 +1,6 @@
 #include "faculty_list/facultycombo.h"
 #include "faculty_list/facultyquiz.h"
-#include "form_host/testing/monkey.h"
+#include "form_host/testing/invariants.h"
 
 #include <QTest>
 
@@ -97,11 +97,7 @@ private slots:
         QFETCH(const Program*, program);
         QFETCH(QString, list);
         const std::string list_name = list.toStdString();
-        for (const std::uint64_t seed : monkey_seeds({1, 2})) {
-            FacultyListCheck check(program->name, list_name);
-            const MonkeyRun run = run_monkey(*program, seed, monkey_events(20000), check);
-            QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
-        }
+        expect_invariants_kept(*program, [&] { return FacultyListCheck(program->name, list_name); });
     }
 };
 

@@ -1,6 +1,6 @@
 #include "form_host/arithmetic.h"
 #include "form_host/run_time_error.h"
-#include "form_host/testing/testing.h"
+#include "form_host/testing/kit.h"
 
 #include <QLocale>
 #include <QTest>
@@ -8,21 +8,14 @@
 #include <limits>
 
 using namespace form_host;
+using form_host::testing::fixed_moment;
+using form_host::testing::LocaleScope;
 using form_host::testing::StartedForm;
 
 namespace {
 
 const FormTable empty_form{.name = "Form1", .caption = "Form1", .client = {0, 0, 1500, 1500}, .controls = {}};
 const Program empty{.name = "services", .form = empty_form, .bindings = {}};
-
-const QDateTime fixed_moment(QDate(2026, 3, 4), QTime(13, 5, 9));
-
-// Restores the default locale when a test has changed it.
-struct LocaleScope
-{
-    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(QLocale::c()); }
-};
 
 } // namespace
 
@@ -122,7 +115,7 @@ private slots:
         QFETCH(QString, time);
         QFETCH(QString, date);
         const LocaleScope scope(locale);
-        StartedForm form(empty, [] { return fixed_moment; });
+        StartedForm form(empty, form_host::testing::fixed_clock);
         QCOMPARE(QString::fromStdString(form.host().clock_text(ClockText::Time)), time);
         QCOMPARE(QString::fromStdString(form.host().clock_text(ClockText::Date)), date);
         QCOMPARE(QString::fromStdString(form.host().clock_text(ClockText::DateAndTime)), date + ' ' + time);

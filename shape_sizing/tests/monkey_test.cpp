@@ -1,10 +1,10 @@
-#include "form_host/testing/monkey.h"
+#include "form_host/testing/invariants.h"
+#include "form_host/testing/kit.h"
 #include "shape_sizing/shapesizer.h"
 
 #include <QScrollBar>
 #include <QTest>
 #include <array>
-#include <cmath>
 
 using namespace form_host;
 using namespace form_host::testing;
@@ -58,8 +58,7 @@ public:
         }
         const QRect drawn = host.widget("ShpRect")->geometry();
         // At the stored corner, 840 and 240 twips.
-        const QRect expected(56, 16, static_cast<int>(std::lround(rectangle.width() / twips_per_pixel)),
-                             static_cast<int>(std::lround(rectangle.height() / twips_per_pixel)));
+        const QRect expected(56, 16, drawn_pixels(rectangle.width()), drawn_pixels(rectangle.height()));
         if (drawn != expected)
             return QStringLiteral("the rectangle is drawn at %1,%2 %3x%4")
                 .arg(drawn.x())
@@ -82,11 +81,7 @@ class ShapeSizerMonkeyTest : public QObject
 private slots:
     void keeps_its_invariants()
     {
-        for (const std::uint64_t seed : monkey_seeds({1, 2})) {
-            ShapeSizerCheck check;
-            const MonkeyRun run = run_monkey(shapesizer::program, seed, monkey_events(20000), check);
-            QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
-        }
+        expect_invariants_kept(shapesizer::program, [] { return ShapeSizerCheck(); });
     }
 };
 

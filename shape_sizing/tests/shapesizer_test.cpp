@@ -1,13 +1,14 @@
-#include "form_host/testing/testing.h"
+#include "form_host/testing/kit.h"
 #include "shape_sizing/shapesizer.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 #include <cmath>
 
+using form_host::testing::caption;
 using form_host::testing::click_scroll_bar;
+using form_host::testing::drawn_pixels;
 using form_host::testing::StartedForm;
 
 namespace {
@@ -20,14 +21,14 @@ QSizeF shape_size(StartedForm& form)
 
 QStringList captions(StartedForm& form)
 {
-    return {form.widget<QLabel>("LblWidth").text(), form.widget<QLabel>("LblHeight").text()};
+    return {caption(form, "LblWidth"), caption(form, "LblHeight")};
 }
 
 // The rectangle stands where it was stored, at its size in whole pixels.
 void verify_drawn(StartedForm& form)
 {
     const QSizeF twips = shape_size(form);
-    const QSize pixels(std::lround(twips.width() / 15), std::lround(twips.height() / 15));
+    const QSize pixels(drawn_pixels(twips.width()), drawn_pixels(twips.height()));
     QCOMPARE(form.widget("ShpRect").geometry(), QRect(QPoint(56, 16), pixels));
 }
 

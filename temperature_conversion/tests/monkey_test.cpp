@@ -1,5 +1,5 @@
 #include "fahrenheit_text.h"
-#include "form_host/testing/monkey.h"
+#include "form_host/testing/invariants.h"
 #include "temperature_conversion/tempconvert.h"
 
 #include <QLabel>
@@ -48,11 +48,7 @@ private slots:
 
     void keeps_its_invariants()
     {
-        for (const std::uint64_t seed : monkey_seeds({1, 2})) {
-            TempConvertCheck check;
-            const MonkeyRun run = run_monkey(tempconvert::program, seed, monkey_events(20000), check);
-            QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
-        }
+        expect_invariants_kept(tempconvert::program, [] { return TempConvertCheck(); });
     }
 };
 

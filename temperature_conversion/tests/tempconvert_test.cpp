@@ -1,24 +1,19 @@
 #include "fahrenheit_text.h"
-#include "form_host/testing/testing.h"
+#include "form_host/testing/kit.h"
 #include "temperature_conversion/tempconvert.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
+using form_host::testing::caption;
 using form_host::testing::click;
 using form_host::testing::click_scroll_bar;
 using form_host::testing::StartedForm;
 
 namespace {
-
-QString caption(StartedForm& form, const char* label)
-{
-    return form.widget<QLabel>(label).text();
-}
 
 QStringList readings(StartedForm& form)
 {
@@ -32,13 +27,6 @@ void move_to(QScrollBar& bar, int celsius)
     for (int c = bar.minimum(); c < celsius; ++c)
         QTest::keyClick(&bar, Qt::Key_Down);
 }
-
-struct DefaultLocale
-{
-    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(previous); }
-    const QLocale previous;
-};
 
 } // namespace
 
@@ -156,14 +144,6 @@ private slots:
         QCOMPARE(fahrenheit.size(), fahrenheit.sizeHint());
         QCOMPARE(celsius.pos(), QPoint(80, 96)); // they grow to the right, from where they stand
         QCOMPARE(fahrenheit.pos(), QPoint(216, 96));
-    }
-
-    void the_decimal_separator_is_the_users()
-    {
-        const DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
-        StartedForm temp(tempconvert::program);
-        click_scroll_bar(temp.widget<QScrollBar>("VsbTempC"), QStyle::SC_ScrollBarAddLine);
-        QCOMPARE(readings(temp), (QStringList{"1", "33,8"}));
     }
 
     void exit_esc_and_alt_x_end_the_program_data()

@@ -1,4 +1,4 @@
-#include "form_host/testing/monkey.h"
+#include "form_host/testing/invariants.h"
 #include "text_styling/textstyler.h"
 
 #include <QAbstractButton>
@@ -110,11 +110,7 @@ class TextStylerMonkeyTest : public QObject
 private slots:
     void keeps_its_invariants()
     {
-        for (const std::uint64_t seed : monkey_seeds({1, 2})) {
-            TextStylerCheck check;
-            const MonkeyRun run = run_monkey(textstyler::program, seed, monkey_events(20000), check);
-            QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
-        }
+        expect_invariants_kept(textstyler::program, [] { return TextStylerCheck(); });
     }
 };
 
