@@ -73,9 +73,10 @@ void scale_figure(const Options& options)
                 {"full repaint", nothing, [&form] { form.window().repaint(); }, nothing},
             };
             std::vector<std::vector<double>> medians(operations.size());
+            int printed = 0; // the form keeps only the lines a window can show
             for (const int size : sizes) {
                 grow_list(form, scaled.list, size);
-                while (static_cast<int>(form.host().printed_lines().size()) < size)
+                for (; printed < size; ++printed)
                     form.host().print("Med");
                 form.settle();
                 for (std::size_t i = 0; i < operations.size(); ++i)

@@ -27,11 +27,16 @@ public:
 
     const std::vector<QString>& printed() const { return m_printed; }
 
+    // Lines print one below the other from the top; a line below the tallest window the screens
+    // allow can never be seen, so it moves the print position on and is not kept.
     void print(QString line)
     {
-        m_printed.push_back(std::move(line));
         const int height = line_height();
-        update(0, static_cast<int>(m_printed.size() - 1) * height, width(), height);
+        const auto row = static_cast<int>(m_printed.size());
+        if (row >= visible_rows(height))
+            return;
+        m_printed.push_back(std::move(line));
+        update(0, row * height, width(), height);
     }
 
 protected:
@@ -60,10 +65,19 @@ protected:
     }
 
 private:
-    int line_height() const { return fontMetrics().lineSpacing(); }
+    // At a very low font resolution a line's spacing rounds to 0; a line is at least a pixel high.
+    int line_height() const { return std::max(1, fontMetrics().lineSpacing()); }
+
+    static int visible_rows(int line_height)
+    {
+        int tallest = 0;
+        for (const QScreen* screen : QGuiApplication::screens())
+            tallest = std::max(tallest, screen->virtualGeometry().height());
+        return tallest / line_height + 1;
+    }
 
     std::function<void()> m_closing;
-    std::vector<QString> m_printed;
+    std::vector<QString> m_printed; // the lines that can still appear
 };
 
 namespace {

@@ -85,6 +85,12 @@ ListIndex to_list_index(std::string_view control, int row)
     return static_cast<ListIndex>(row);
 }
 
+// A field keeps all that is typed or pasted into it, not the toolkit's default 32767 characters.
+void keep_all_text(QLineEdit& field)
+{
+    field.setMaxLength(std::numeric_limits<int>::max());
+}
+
 void require_item(std::string_view operation, std::string_view control, ListIndex index, int count)
 {
     if (index < 0 || index >= count)
@@ -177,7 +183,7 @@ public:
         w().setWordWrap(!m_auto_size);
         if (row.props.border_style.value_or(0) == 1)
             w().setFrameStyle(QFrame::Box | QFrame::Plain);
-        set_caption(row.props.caption.value_or(""));
+        w().setText(from_text(row.props.caption.value_or(""))); // at its stored size until the caption changes
     }
 
     std::string caption() const override { return w().text().toStdString(); }
@@ -198,6 +204,7 @@ class TextBoxAdapter final : public Adapter<TextBox, QLineEdit>
 public:
     TextBoxAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new QLineEdit(&parent))
     {
+        keep_all_text(w());
         w().setText(from_text(row.props.text.value_or("")));
         apply_alignment(row.props.alignment.value_or(align_left));
     }
@@ -333,6 +340,7 @@ public:
     ComboBoxAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new QComboBox(&parent))
     {
         w().setEditable(true);
+        keep_all_text(*w().lineEdit());
         w().setInsertPolicy(QComboBox::NoInsert);
         w().setCompleter(nullptr);
         // QComboBox selects the item that matches the typed text when editing finishes.
@@ -396,8 +404,8 @@ private:
     }
 };
 
-// Each container's option buttons are one tab stop. Qt hands that stop to the focused button but
-// also takes it from the option buttons of frames inside the focused button's container; they keep it.
+// Every option button is a tab stop of its own. Qt takes the stop from the other buttons of a group
+// whenever one of them takes the focus; they get it back. The arrow keys still move within a group.
 class OptionWidget final : public QRadioButton
 {
 public:
@@ -406,13 +414,9 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override
     {
-        std::vector<std::pair<QRadioButton*, Qt::FocusPolicy>> other_groups;
-        for (QRadioButton* option : window()->findChildren<QRadioButton*>())
-            if (option->parentWidget() != parentWidget())
-                other_groups.emplace_back(option, option->focusPolicy());
         QRadioButton::focusInEvent(event);
-        for (const auto& [option, policy] : other_groups)
-            option->setFocusPolicy(policy);
+        for (QRadioButton* option : window()->findChildren<QRadioButton*>())
+            option->setFocusPolicy(Qt::StrongFocus);
     }
 };
 

@@ -64,14 +64,14 @@ class KeyboardTest : public QObject
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
-    // Labels and frames are no stop, the option buttons of one container are one, the one picked
-    // by the user when there is one; Tab comes round to the first stop and Shift+Tab walks the other way.
+    // Labels and frames are no stop; every option button is one, whichever is picked; Tab comes round
+    // to the first stop and Shift+Tab walks the other way.
     void tab_walks_the_tab_column_data()
     {
         QTest::addColumn<const Program*>("program");
         QTest::addColumn<QString>("picked");
         QTest::addColumn<QStringList>("stops");
-        const QStringList clock{"CmdShowG1", "CmdShowG2", "OptTime", "ChkTime", "ChkDate"};
+        const QStringList clock{"CmdShowG1", "CmdShowG2", "OptTime", "OptDate", "OptBoth", "ChkTime", "ChkDate"};
         QTest::newRow("facultyquiz") << &facultyquiz::program << QString()
                                      << QStringList{"CmdAdd",   "CmdPrintF",  "CmdPrintM", "CmdRemove",
                                                     "CmdClear", "LstFaculty", "TxtIndex"};
@@ -81,16 +81,13 @@ private slots:
         QTest::newRow("clocktimers") << &clocktimers::program << QString() << clock;
         QTest::newRow("clockbuttons") << &clockbuttons::program << QString() << clock;
         QTest::newRow("clockbuttons, Both picked")
-            << &clockbuttons::program << "OptBoth"
-            << QStringList{"CmdShowG1", "CmdShowG2", "OptBoth", "ChkTime", "ChkDate"};
+            << &clockbuttons::program << "OptBoth" << clock;
         QTest::newRow("bouncingcircle") << &bouncingcircle::program << QString() << QStringList{"HsbSpeed"};
         QTest::newRow("tempconvert") << &tempconvert::program << QString()
                                      << QStringList{"VsbTempC", "CmdExit"};
-        QTest::newRow("textstyler") << &textstyler::program << QString()
-                                    << QStringList{"TxtOutput", "OptRight", "CmdExit", "CmdRun", "CmbSize"};
-        QTest::newRow("textstyler, Left picked")
-            << &textstyler::program << "OptLeft"
-            << QStringList{"TxtOutput", "OptLeft", "CmdExit", "CmdRun", "CmbSize"};
+        const QStringList styler{"TxtOutput", "OptRight", "OptCenter", "OptLeft", "CmdExit", "CmdRun", "CmbSize"};
+        QTest::newRow("textstyler") << &textstyler::program << QString() << styler;
+        QTest::newRow("textstyler, Left picked") << &textstyler::program << "OptLeft" << styler;
         QTest::newRow("shapesizer") << &shapesizer::program << QString()
                                     << QStringList{"VsbHeight", "HsbWidth"};
     }
@@ -196,7 +193,7 @@ private slots:
         QCOMPARE(focused(*program, form), QString("OptDate"));
         QCOMPARE(form.host().get<OptionButton>("OptDate").value(), truth_true);
         QCOMPARE(form.host().get<OptionButton>("OptTime").value(), truth_false);
-        press(Qt::Key_Tab);
+        tab_to(*program, form, "ChkTime");
         press(Qt::Key_Space);
         QCOMPARE(form.host().get<CheckBox>("ChkTime").value(), check_checked);
 

@@ -40,6 +40,7 @@ private slots:
         StartedForm quiz(facultyquiz::program);
         auto& list = quiz.widget<QListWidget>("LstFaculty");
         paste(quiz.widget<QLineEdit>("TxtIndex"), text);
+        QCOMPARE(from_text(quiz.host().get<TextBox>("TxtIndex").text()), text); // kept whole
 
         const QStringList answers = box_texts([&] { click_item(list, 2); });
 
@@ -59,6 +60,7 @@ private slots:
         const auto items = items_of(list);
 
         paste(field, text);
+        QCOMPARE(from_text(combo.host().get<ComboBox>("CmbFaculty").text()), text); // kept whole
         QTest::keyClick(&field, Qt::Key_Return);
         click(combo.widget("CmdAdd"));
 

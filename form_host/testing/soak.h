@@ -23,7 +23,8 @@ inline std::size_t heap_in_use()
 
 struct Soak
 {
-    int ticks = 0; // of each timer
+    int ticks = 0; // of each timer, or of whatever steps counted names
+    const char* counted = "ticks of each timer";
     std::size_t heap_before = 0;
     std::size_t heap_after = 0;
 };
@@ -57,8 +58,8 @@ inline bool heap_kept_within_bound(const char* program, const Soak& run)
         qInfo("%s: the heap is LeakSanitizer's to check under AddressSanitizer", program);
         return true;
     }
-    qInfo("%s: heap in use %zu bytes at start, %zu after %d ticks of each timer", program, run.heap_before,
-          run.heap_after, run.ticks);
+    qInfo("%s: heap in use %zu bytes at start, %zu after %d %s", program, run.heap_before, run.heap_after,
+          run.ticks, run.counted);
     return run.heap_after <= run.heap_before + soak_heap_bound;
 }
 

@@ -219,14 +219,14 @@ private slots:
     {
         StartedForm form(probe);
         QCOMPARE(QApplication::focusWidget(), &form.widget("HsbProbe"));
-        // Labels and frames take no focus; each group of option buttons is one stop.
+        // Labels and frames take no focus; every option button is a stop of its own.
         QStringList visited{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 8; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(visited, (QStringList{"HsbProbe", "CmdGo", "OptOnForm", "ChkThree", "CmdBad", "OptInA",
-                                       "LstProbe", "CmdBox"}));
+                                       "OptInB", "LstProbe", "CmdBox"}));
     }
 
     void options_group_by_container_and_check_boxes_toggle_0_and_1()
@@ -261,16 +261,19 @@ private slots:
         QCOMPARE(vars(form).changes, (std::vector<int>{2, 22, 20, 100}));
     }
 
-    void auto_size_labels_fit_their_caption()
+    void auto_size_labels_start_as_stored_then_fit_their_caption()
     {
         StartedForm form(probe);
         auto& label = form.host().get<Label>("LblSized");
         auto& widget = form.widget<QLabel>("LblSized");
         QCOMPARE(widget.frameShape(), QFrame::Box);
+        QCOMPARE(widget.geometry(), QRect(200, 10, 10, 10)); // as stored, until the caption changes
+        label.set_caption("wide caption");
         QCOMPARE(widget.size(), widget.sizeHint());
         const int wide = widget.width();
         label.set_caption("x");
         QVERIFY(widget.width() < wide);
+        QCOMPARE(widget.size(), widget.sizeHint());
         QCOMPARE(widget.pos(), QPoint(200, 10));
     }
 
@@ -413,6 +416,17 @@ private slots:
         QVERIFY(inked(0));
         QVERIFY(inked(line));
         QVERIFY(!inked(2 * line));
+    }
+
+    // Also run at a font resolution of 1, where a line's spacing rounds to nothing.
+    void printing_works_at_any_font_resolution()
+    {
+        StartedForm form(probe);
+        for (const char* line : {"first", "second", "third"})
+            form.host().print(line);
+        form.window().resize(500, 400);
+        QVERIFY(!form.window().grab().isNull()); // paints every line
+        QCOMPARE(form.host().printed_lines(), (std::vector<QString>{"first", "second", "third"}));
     }
 
     void a_fixed_form_cannot_be_resized_and_stands_centred()

@@ -12,11 +12,11 @@ using namespace form_host::testing;
 namespace {
 
 // After every event both labels show the bar's value, the Fahrenheit one worked out here, each
-// label sized to its text; nothing ever opens a box.
+// label sized to its text once the bar has moved; nothing ever opens a box.
 class TempConvertCheck final : public MonkeyCheck
 {
 public:
-    void started(Host&) override {}
+    void started(Host&) override { m_changed = false; }
 
     QString after(Host& host, const MonkeyEvent& event) override
     {
@@ -28,13 +28,18 @@ public:
         const QStringList expected{QString::number(celsius), fahrenheit_text(celsius)};
         if (shown != expected)
             return QStringLiteral("the labels show %1 at %2").arg(shown.join(" and ")).arg(celsius);
+        // The bar starts at 0: until it has moved, the labels keep their stored captions and sizes.
+        m_changed = m_changed || celsius != 0;
         for (const char* name : {"LblTempC", "LblTempF"}) {
             const QWidget& label = *host.widget(name);
-            if (label.size() != label.sizeHint())
+            if (m_changed && label.size() != label.sizeHint())
                 return QStringLiteral("%1 is not sized to its text").arg(name);
         }
         return {};
     }
+
+private:
+    bool m_changed = false;
 };
 
 } // namespace

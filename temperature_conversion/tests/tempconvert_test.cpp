@@ -136,6 +136,8 @@ private slots:
         StartedForm temp(tempconvert::program);
         auto& celsius = temp.widget<QLabel>("LblTempC");
         auto& fahrenheit = temp.widget<QLabel>("LblTempF");
+        QCOMPARE(celsius.geometry(), QRect(80, 96, 17, 28)); // as stored until the first change
+        QCOMPARE(fahrenheit.geometry(), QRect(216, 96, 29, 28));
         const int narrow_c = celsius.width();
         const int narrow_f = fahrenheit.width();
         QTest::keyClick(&temp.widget("VsbTempC"), Qt::Key_Home);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+using form_host::from_text;
 using form_host::testing::box_texts;
 using form_host::testing::click;
 using form_host::testing::items_of;
@@ -58,6 +59,7 @@ private slots:
         QTest::keyClick(&sizes, Qt::Key_Down); // 6 picked, for the paste to clear
 
         paste(field, text);
+        QCOMPARE(from_text(form.host().get<form_host::ComboBox>("CmbSize").text()), text); // kept whole
         QTest::keyClick(&field, Qt::Key_Return);
         QCOMPARE(sizes.currentIndex(), -1);
         for (int i = -1; i < picked; ++i)
@@ -69,6 +71,22 @@ private slots:
         QCOMPARE(output.font().pointSizeF(), points);
         QCOMPARE(output.text(), QString("words"));
         QVERIFY(!form.host().ended());
+    }
+
+    // Past the toolkit's default limit of 32767 characters, pasted and typed text is kept whole.
+    void a_million_characters_are_kept_and_styled()
+    {
+        StartedForm form(textstyler::program);
+        auto& output = form.widget<QLineEdit>("TxtOutput");
+        const QString million(1000000, u'w');
+        paste(output, million);
+        output.end(false);
+        QTest::keyClicks(&output, "!");
+        click(form.widget("OptCenter"));
+        click(form.widget("CmdRun"));
+
+        QCOMPARE(from_text(form.host().get<form_host::TextBox>("TxtOutput").text()), million + u'!');
+        QCOMPARE(form.host().get<form_host::TextBox>("TxtOutput").alignment(), form_host::align_centre);
     }
 };
 
