@@ -17,22 +17,17 @@ struct Options
     int big_list = 100000;               // the long list of the latency figure
     std::vector<int> sizes{10, 1000, 100000};
     int scale_samples = 50;        // per operation and size
-    std::vector<std::string> only; // these programs alone; all when empty
+    std::vector<std::string> only; // these programs alone (chosen_programs); all when empty
 };
-
-// The programs of this build that the options choose.
-std::vector<BuiltProgram> chosen_programs(const Options& options);
 
 // The programs' timers running as they run for a user: CPU used, and the ticks' count and periods.
 void running_figures(const Options& options);
 // From a user event's delivery to the end of the repaint it causes, for each bound handler.
 void latency_figure(const Options& options);
-// The faculty lists' operations as the list and the form's printed lines grow.
+// The growing lists' operations as the list and the form's printed lines grow.
 void scale_figure(const Options& options);
 
 // Each program whose table starts a timer, as "program:timer" lines.
 void list_ticking();
-
-bool is_bound(const form_host::Program& program, std::string_view control, form_host::Event event);
 
 } // namespace benchmarks

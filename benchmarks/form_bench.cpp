@@ -4,7 +4,6 @@
 #include "figures.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -12,30 +11,12 @@
 
 namespace benchmarks {
 
-bool is_bound(const form_host::Program& program, std::string_view control, form_host::Event event)
-{
-    for (const form_host::Binding& binding : program.bindings)
-        if (binding.control == control && binding.event == event)
-            return true;
-    return false;
-}
-
-std::vector<BuiltProgram> chosen_programs(const Options& options)
-{
-    std::vector<BuiltProgram> chosen;
-    for (const BuiltProgram& built : built_programs())
-        if (options.only.empty() ||
-            std::find(options.only.begin(), options.only.end(), built.name) != options.only.end())
-            chosen.push_back(built);
-    return chosen;
-}
-
 void list_ticking()
 {
-    for (const BuiltProgram& built : built_programs())
-        for (const form_host::ControlRow& row : built.program.form.controls)
+    for (const ProgramFacts* facts : form_host::testing::registered_programs())
+        for (const form_host::ControlRow& row : facts->program.form.controls)
             if (row.kind == form_host::Kind::Timer && row.props.enabled.value_or(true))
-                std::cout << built.name << ':' << row.name << '\n';
+                std::cout << facts->program.name << ':' << row.name << '\n';
 }
 
 namespace {

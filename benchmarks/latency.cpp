@@ -1,17 +1,13 @@
 // From a user event's delivery to the end of the repaint it causes, for the programs' bound handlers.
 #include "driven_form.h"
-#include "faculty.h"
 #include "figures.h"
 #include "form_host/testing/testing.h"
+#include "lists.h"
 #include "report.h"
-#include "states.h"
+#include "timing.h"
 
-#include <QComboBox>
 #include <QDateTime>
-#include <QRadioButton>
 #include <QScrollBar>
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,18 +15,8 @@
 namespace benchmarks {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using form_host::Event;
 using form_host::Kind;
-
-// One timed event: what is set up before each sample, the event itself, and what puts the form back.
-struct Probe
-{
-    std::string event;
-    std::function<void(int sample)> prepare = [](int) {};
-    std::function<void()> act;
-    std::function<void()> restore = [] {};
-};
 
 struct Timed
 {
@@ -42,27 +28,6 @@ struct Timed
     std::string trouble;
 };
 
-Timed time_probe(DrivenForm& form, const Probe& probe, int samples)
-{
-    Timed timed;
-    timed.event = probe.event;
-    for (int sample = 0; sample < samples; ++sample) {
-        probe.prepare(sample);
-        form.settle();
-        const int paints = form.paints();
-        const Clock::time_point start = Clock::now();
-        probe.act();
-        form.settle();
-        timed.us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-        timed.painted += form.paints() > paints ? 1 : 0;
-        probe.restore();
-        form.settle();
-    }
-    if (!form.boxes().isEmpty())
-        timed.trouble = "opened a message box: " + form.boxes().front().toStdString();
-    return timed;
-}
-
 // A clock one second later at each reading, so that every tick and every Show changes a clock's text.
 form_host::Host::Clock advancing_clock()
 {
@@ -70,42 +35,8 @@ form_host::Host::Clock advancing_clock()
     return [seconds] { return QDateTime(QDate(2024, 1, 1), QTime(12, 0)).addSecs((*seconds)++); };
 }
 
-// The faculty lists: Add, Remove and Print To Form, the list's size kept.
-std::vector<Probe> faculty_probes(DrivenForm& form, std::string_view list_name)
-{
-    auto& list = form.host().get<form_host::ListControl>(list_name);
-    QWidget& list_widget = form.widget(list_name);
-    return {
-        {"Add", [](int) {}, [&form] { form.click("CmdAdd"); }, [&list_widget] { remove_last(list_widget); }},
-        {"Remove (item 0)", [&list_widget](int) { select_first(list_widget); },
-         [&form] { form.click("CmdRemove"); }, [&list] { list.add_item("Eng"); }},
-        {"Print To Form", [](int) {}, [&form] { form.click("CmdPrintF"); }},
-    };
-}
-
-// Clicks timed besides the faculty lists' and the scroll bars', with what a user changes between them.
-struct TimedClick
-{
-    std::string_view program;
-    std::string_view button;
-    void (*vary)(DrivenForm&, int sample);
-};
-
-void vary_style(DrivenForm& form, int sample)
-{
-    form.widget<QComboBox>("CmbSize").setCurrentIndex(sample % 7);
-    const char* options[] = {"OptLeft", "OptCenter", "OptRight"};
-    form.widget<QRadioButton>(options[sample % 3]).setChecked(true);
-}
-
-const TimedClick timed_clicks[] = {
-    {"textstyler", "CmdRun", vary_style},
-    {"clockbuttons", "CmdShowG1", nullptr},
-    {"clockbuttons", "CmdShowG2", nullptr},
-};
-
 // Each bound scroll bar's arrows, one click a sample, turning back at either end.
-Probe arrow_probe(DrivenForm& form, std::string_view name)
+TimedStep arrow_step(DrivenForm& form, std::string_view name)
 {
     auto& bar = form.widget<QScrollBar>(name);
     auto up = std::make_shared<bool>(true);
@@ -122,37 +53,37 @@ Probe arrow_probe(DrivenForm& form, std::string_view name)
             }};
 }
 
-std::vector<Probe> table_probes(DrivenForm& form, const BuiltProgram& built)
+// The clicks its facts name, each bound scroll bar's arrows and each bound timer's tick.
+std::vector<TimedStep> table_steps(DrivenForm& form, const ProgramFacts& facts)
 {
-    std::vector<Probe> probes;
-    for (const TimedClick& click : timed_clicks)
-        if (click.program == built.name) {
-            auto vary = click.vary;
-            probes.push_back({std::string(click.button),
-                              [&form, vary](int sample) {
-                                  if (vary != nullptr)
-                                      vary(form, sample);
-                              },
-                              [&form, button = click.button] { form.click(button); }});
-        }
-    for (const form_host::ControlRow& row : built.program.form.controls) {
+    std::vector<TimedStep> steps;
+    for (const form_host::testing::TimedClick& click : facts.timed_clicks)
+        steps.push_back({std::string(click.button) + (click.condition.empty() ? "" : " ") + std::string(click.condition),
+                         [&form, vary = click.vary](int sample) {
+                             if (vary != nullptr)
+                                 vary(form.host(), sample);
+                         },
+                         [&form, button = click.button] { form.click(button); }});
+    const form_host::Program& program = facts.program;
+    for (const form_host::ControlRow& row : program.form.controls) {
         const bool bar = row.kind == Kind::HScrollBar || row.kind == Kind::VScrollBar;
-        if (bar && is_bound(built.program, row.name, Event::Change))
-            probes.push_back(arrow_probe(form, row.name));
-        if (row.kind == Kind::Timer && is_bound(built.program, row.name, Event::Timer))
-            probes.push_back({std::string(row.name) + " tick", [](int) {},
-                              [&form, name = row.name] { form.host().deliver_tick(name); }});
+        if (bar && bound_handler(program, row.name, Event::Change) != nullptr)
+            steps.push_back(arrow_step(form, row.name));
+        if (row.kind == Kind::Timer && bound_handler(program, row.name, Event::Timer) != nullptr)
+            steps.push_back({std::string(row.name) + " tick", [](int) {},
+                             [&form, name = row.name] { form.host().deliver_tick(name); }});
     }
-    return probes;
+    return steps;
 }
 
-void time_all(DrivenForm& form, const std::vector<Probe>& probes, const std::string& program,
+void time_all(DrivenForm& form, const std::vector<TimedStep>& steps, const std::string& program,
               const std::string& list, int samples, std::vector<Timed>& results)
 {
-    for (const Probe& probe : probes) {
-        Timed timed = time_probe(form, probe, samples);
-        timed.program = program;
-        timed.list = list;
+    for (const TimedStep& step : steps) {
+        Timings timings = time_step(form, step, samples);
+        Timed timed{program, step.name, list, std::move(timings.us), timings.painted, ""};
+        if (!form.boxes().isEmpty())
+            timed.trouble = "opened a message box: " + form.boxes().front().toStdString();
         results.push_back(std::move(timed));
     }
 }
@@ -162,22 +93,19 @@ void time_all(DrivenForm& form, const std::vector<Probe>& probes, const std::str
 void latency_figure(const Options& options)
 {
     std::vector<Timed> results;
-    for (const BuiltProgram& built : chosen_programs(options)) {
-        const std::string name(built.name);
+    for (const ProgramFacts* facts : chosen_programs(options.only)) {
+        const std::string name(facts->program.name);
         try {
-            for (const FacultyForm& faculty : faculty_forms) {
-                if (faculty.program != built.name)
-                    continue;
+            if (const auto& grown = facts->growing_list)
                 for (const int size : {5, options.big_list}) {
-                    DrivenForm form(built.program, form_host::Ticks::Delivered);
-                    grow_list(form, faculty.list, size);
-                    time_all(form, faculty_probes(form, faculty.list), name, std::to_string(size),
-                             options.samples, results);
+                    DrivenForm form(facts->program, form_host::Ticks::Delivered);
+                    grow_list(form, grown->list, size);
+                    time_all(form, list_steps(form, *grown), name, std::to_string(size), options.samples,
+                             results);
                 }
-            }
-            DrivenForm form(built.program, form_host::Ticks::Delivered, advancing_clock());
-            bring_running_state(form, built.name);
-            time_all(form, table_probes(form, built), name, "", options.samples, results);
+            DrivenForm form(facts->program, form_host::Ticks::Delivered, advancing_clock());
+            bring_running_state(form, *facts);
+            time_all(form, table_steps(form, *facts), name, "", options.samples, results);
         } catch (const std::exception& error) {
             results.push_back({name, "(all)", "", {}, 0, error.what()});
         }

@@ -1,19 +1,23 @@
 #pragma once
 
-#include "form_host/form_table.h"
+#include "form_host/testing/program_facts.h"
 
-#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace benchmarks {
 
-struct BuiltProgram
-{
-    std::string_view name;
-    const form_host::Program& program;
-};
+class DrivenForm;
 
-// The programs this build has, from the form libraries CMake found (programs.cpp.in).
-std::span<const BuiltProgram> built_programs();
+using form_host::testing::ProgramFacts;
+
+// The registered programs named, in the registry's order; all of them when none is named.
+// Throws std::invalid_argument for a name that is not registered.
+std::vector<const ProgramFacts*> chosen_programs(const std::vector<std::string>& names);
+
+// Brings the form to the state its running and latency figures are taken in, as a user would,
+// and says what that state is.
+std::string_view bring_running_state(DrivenForm& form, const ProgramFacts& facts);
 
 } // namespace benchmarks

@@ -3,12 +3,11 @@
 #include "driven_form.h"
 #include "figures.h"
 #include "report.h"
-#include "states.h"
+#include "timing.h"
 
 #include <QEventLoop>
 #include <QTimer>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <sys/resource.h>
@@ -17,7 +16,6 @@
 namespace benchmarks {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using form_host::Event;
 
 // Handlers are plain function pointers, so each logged timer takes one of these slots, each slot
@@ -73,11 +71,6 @@ double cpu_ms()
     return ms(use.ru_utime) + ms(use.ru_stime);
 }
 
-double ms_between(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
 struct Cadence
 {
     std::string program;
@@ -100,12 +93,13 @@ struct CpuFigure
     double window_ms = 0;
 };
 
-void run_program(const BuiltProgram& built, const Options& options, std::vector<CpuFigure>& cpu,
+void run_program(const ProgramFacts& facts, const Options& options, std::vector<CpuFigure>& cpu,
                  std::vector<Cadence>& cadences)
 {
-    LoggedProgram logged(built.program);
+    const std::string name(facts.program.name);
+    LoggedProgram logged(facts.program);
     DrivenForm form(logged.program(), form_host::Ticks::FromTimers);
-    const std::string state(bring_running_state(form, built.name));
+    const std::string state(bring_running_state(form, facts));
     for (std::size_t slot = 0; slot < logged.timers.size(); ++slot)
         tick_logs[slot].ticks.clear();
 
@@ -124,12 +118,12 @@ void run_program(const BuiltProgram& built, const Options& options, std::vector<
                        &QEventLoop::quit);
     loop.exec();
     const double window_ms = ms_between(start, window_end);
-    cpu.push_back({std::string(built.name), state, cpu_at_window - cpu_at_start, window_ms});
+    cpu.push_back({name, state, cpu_at_window - cpu_at_start, window_ms});
 
     const double run_ms = std::chrono::duration<double, std::milli>(options.running).count();
     for (std::size_t slot = 0; slot < logged.timers.size(); ++slot) {
         Cadence cadence;
-        cadence.program = built.name;
+        cadence.program = name;
         cadence.timer = logged.timers[slot];
         cadence.interval_ms = form.host().get<form_host::Timer>(logged.timers[slot]).interval_ms();
         const std::vector<Clock::time_point>& ticks = tick_logs[slot].ticks;
@@ -168,13 +162,14 @@ void running_figures(const Options& options)
 {
     std::vector<CpuFigure> cpu;
     std::vector<Cadence> cadences;
-    for (const BuiltProgram& built : chosen_programs(options)) {
+    for (const ProgramFacts* facts : chosen_programs(options.only)) {
+        const form_host::Program& program = facts->program;
         bool has_timer = false;
-        for (const form_host::ControlRow& row : built.program.form.controls)
+        for (const form_host::ControlRow& row : program.form.controls)
             has_timer = has_timer || (row.kind == form_host::Kind::Timer &&
-                                      is_bound(built.program, row.name, Event::Timer));
+                                      bound_handler(program, row.name, Event::Timer) != nullptr);
         if (has_timer)
-            run_program(built, options, cpu, cadences);
+            run_program(*facts, options, cpu, cadences);
     }
 
     const std::string window = std::to_string(options.cpu_window.count()) + " s";

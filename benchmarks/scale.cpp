@@ -1,47 +1,16 @@
-// The faculty lists' operations as the list grows and the form fills with printed lines: each should
+// The growing lists' operations as the list grows and the form fills with printed lines: each should
 // cost the same at every size.
 #include "driven_form.h"
-#include "faculty.h"
 #include "figures.h"
+#include "lists.h"
 #include "report.h"
+#include "timing.h"
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace benchmarks {
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// An operation on the form at some size, with what puts the size back after it.
-struct Operation
-{
-    std::string name;
-    std::function<void()> prepare;
-    std::function<void()> act;
-    std::function<void()> restore;
-};
-
-double median_us(DrivenForm& form, const Operation& operation, int samples)
-{
-    std::vector<double> us;
-    for (int sample = 0; sample < samples; ++sample) {
-        operation.prepare();
-        form.settle();
-        const Clock::time_point start = Clock::now();
-        operation.act();
-        form.settle();
-        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-        operation.restore();
-        form.settle();
-    }
-    return median(us);
-}
-
-} // namespace
 
 void scale_figure(const Options& options)
 {
@@ -56,41 +25,32 @@ void scale_figure(const Options& options)
                 columns);
     std::vector<std::pair<std::string, double>> growths;
 
-    for (const BuiltProgram& built : chosen_programs(options)) {
-        for (const FacultyForm& scaled : faculty_forms) {
-            if (scaled.program != built.name)
-                continue;
-            DrivenForm form(built.program, form_host::Ticks::Delivered);
-            auto& list = form.host().get<form_host::ListControl>(scaled.list);
-            QWidget& list_widget = form.widget(scaled.list);
-            const auto nothing = [] {};
-            const std::vector<Operation> operations{
-                {"Add", nothing, [&form] { form.click("CmdAdd"); },
-                 [&list_widget] { remove_last(list_widget); }},
-                {"Remove at index 0", [&list_widget] { select_first(list_widget); },
-                 [&form] { form.click("CmdRemove"); }, [&list] { list.add_item("Eng"); }},
-                {"Print To Form", nothing, [&form] { form.click("CmdPrintF"); }, nothing},
-                {"full repaint", nothing, [&form] { form.window().repaint(); }, nothing},
-            };
-            std::vector<std::vector<double>> medians(operations.size());
-            int printed = 0; // the form keeps only the lines a window can show
-            for (const int size : sizes) {
-                grow_list(form, scaled.list, size);
-                for (; printed < size; ++printed)
-                    form.host().print("Med");
-                form.settle();
-                for (std::size_t i = 0; i < operations.size(); ++i)
-                    medians[i].push_back(median_us(form, operations[i], options.scale_samples));
-            }
-            for (std::size_t i = 0; i < operations.size(); ++i) {
-                std::vector<std::string> cells{std::string(built.name), operations[i].name};
-                for (const double us : medians[i])
-                    cells.push_back(fixed(us / 1000, 3));
-                const double growth = medians[i].back() / medians[i].front();
-                cells.push_back(fixed(growth, 2));
-                table.add(cells);
-                growths.emplace_back(std::string(built.name) + " " + operations[i].name, growth);
-            }
+    for (const ProgramFacts* facts : chosen_programs(options.only)) {
+        const auto& grown = facts->growing_list;
+        if (!grown)
+            continue;
+        const std::string name(facts->program.name);
+        DrivenForm form(facts->program, form_host::Ticks::Delivered);
+        std::vector<TimedStep> steps = list_steps(form, *grown);
+        steps.push_back({.name = "full repaint", .act = [&form] { form.window().repaint(); }});
+        std::vector<std::vector<double>> medians(steps.size());
+        int printed = 0; // the form keeps only the lines a window can show
+        for (const int size : sizes) {
+            grow_list(form, grown->list, size);
+            for (; printed < size; ++printed)
+                form.host().print("Med");
+            form.settle();
+            for (std::size_t i = 0; i < steps.size(); ++i)
+                medians[i].push_back(median(time_step(form, steps[i], options.scale_samples).us));
+        }
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            std::vector<std::string> cells{name, steps[i].name};
+            for (const double us : medians[i])
+                cells.push_back(fixed(us / 1000, 3));
+            const double growth = medians[i].back() / medians[i].front();
+            cells.push_back(fixed(growth, 2));
+            table.add(cells);
+            growths.emplace_back(name + " " + steps[i].name, growth);
         }
     }
     table.print();

@@ -1,8 +1,14 @@
-# add_form_program(<name> SOURCES <main and more> LIBRARIES <its form library>)
+include(${CMAKE_CURRENT_LIST_DIR}/FormRegistry.cmake)
+
+# add_form_program(<name> SOURCES <main and more> LIBRARIES <its form library> FACTS <its facts source>)
 # One executable per program, carrying its version record, installed to the prefix with its
-# desktop entry and icon from packaging/; its name joins the global property FORM_PROGRAMS.
+# desktop entry and icon from packaging/; it joins the registry of programs (FormRegistry.cmake),
+# with the facts that the desktop tests, the pictures and the benchmarks read.
 function(add_form_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FACTS" "SOURCES;LIBRARIES")
+  if(NOT arg_FACTS)
+    message(FATAL_ERROR "add_form_program(${name}): no FACTS source (tests/${name}_facts.cpp, defining ${name}::facts)")
+  endif()
   set(PROGRAM ${name})
   set(record ${CMAKE_CURRENT_BINARY_DIR}/${name}_version_record.c)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/version_record.c.in ${record} @ONLY)
@@ -19,7 +25,7 @@ function(add_form_program name)
   endforeach()
   install(FILES ${desktop} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-  set_property(GLOBAL APPEND PROPERTY FORM_PROGRAMS ${name})
+  register_form_program(${name} ${arg_FACTS} ${arg_LIBRARIES})
   add_test(NAME ${name}_version_record
            COMMAND ${PROJECT_SOURCE_DIR}/cmake/check_version_record $<TARGET_FILE:${name}> ${name} ${PROJECT_VERSION})
 endfunction()

@@ -1,111 +1,31 @@
-// Renders each program's window, in a state that shows what it does, to <program>.png.
+// Renders each program's window, in the state that its facts give for its picture, to <program>.png.
 //
 //   form_pictures <directory>          writes the pictures there
 //   form_pictures --check <directory>  renders them into a temporary directory and compares them
 //                                      with those in <directory>, naming each one that differs
 
-#include "desktop/tests/all_programs.h"
-#include "form_host/host.h"
 #include "form_host/testing/clock.h"
+#include "form_host/testing/program_facts.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <iostream>
-#include <map>
 #include <string_view>
 
 using namespace form_host;
 
 namespace {
 
-template <class W> W& widget(Host& host, std::string_view name)
+QImage render(const testing::ProgramFacts& facts)
 {
-    return *qobject_cast<W*>(host.widget(name));
-}
-
-void press(Host& host, std::string_view button)
-{
-    widget<QAbstractButton>(host, button).click();
-}
-
-// The selection is made on the widget, which runs no quiz.
-void facultyquiz_state(Host& host)
-{
-    press(host, "CmdPrintF");
-    widget<QListWidget>(host, "LstFaculty").setCurrentRow(2);
-    widget<QLineEdit>(host, "TxtIndex").setText("2");
-}
-
-void facultycombo_state(Host& host)
-{
-    press(host, "CmdPrintF");
-    widget<QComboBox>(host, "CmbFaculty").setCurrentIndex(2);
-}
-
-void clockbuttons_state(Host& host)
-{
-    host.get<OptionButton>("OptTime").set_value(truth_true);
-    host.get<CheckBox>("ChkTime").set_value(check_checked);
-    host.get<CheckBox>("ChkDate").set_value(check_checked);
-    press(host, "CmdShowG1");
-    press(host, "CmdShowG2");
-}
-
-void clocktimers_state(Host& host)
-{
-    clockbuttons_state(host);
-    host.deliver_tick("TmrG1");
-    host.deliver_tick("TmrG2");
-}
-
-void bouncingcircle_state(Host& host)
-{
-    host.get<ScrollBar>("HsbSpeed").set_value(40);
-    for (int tick = 0; tick < 50; ++tick)
-        host.deliver_tick("TmrMove");
-}
-
-void tempconvert_state(Host& host)
-{
-    host.get<ScrollBar>("VsbTempC").set_value(37);
-}
-
-void textstyler_state(Host& host)
-{
-    widget<QLineEdit>(host, "TxtOutput").setText("Hello, world");
-    widget<QComboBox>(host, "CmbSize").setCurrentIndex(5); // "16"
-    host.get<OptionButton>("OptCenter").set_value(truth_true);
-    press(host, "CmdRun");
-}
-
-void shapesizer_state(Host& host)
-{
-    host.get<ScrollBar>("HsbWidth").set_value(1500);
-    host.get<ScrollBar>("VsbHeight").set_value(1200);
-}
-
-using State = void (*)(Host&);
-const std::map<std::string_view, State> states{
-    {"facultyquiz", facultyquiz_state},       {"facultycombo", facultycombo_state},
-    {"clocktimers", clocktimers_state},       {"clockbuttons", clockbuttons_state},
-    {"bouncingcircle", bouncingcircle_state}, {"tempconvert", tempconvert_state},
-    {"textstyler", textstyler_state},         {"shapesizer", shapesizer_state},
-};
-
-QImage render(const Program& program, State state)
-{
-    Host host(program, testing::fixed_clock, Ticks::Delivered);
+    Host host(facts.program, testing::fixed_clock, Ticks::Delivered);
     host.start();
     QApplication::setActiveWindow(&host.window());
-    state(host);
+    facts.picture(host);
     return host.window().grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -147,14 +67,9 @@ int main(int argc, char** argv)
         return 2;
     }
     int stale = 0;
-    for (const Program* program : all_programs) {
-        const QString name = picture_name(*program);
-        const auto state = states.find(program->name);
-        if (state == states.end()) {
-            std::cerr << "form_pictures: no state to show " << program->name << " in\n";
-            return 2;
-        }
-        const QImage picture = render(*program, state->second);
+    for (const testing::ProgramFacts* facts : testing::registered_programs()) {
+        const QString name = picture_name(facts->program);
+        const QImage picture = render(*facts);
         if (!picture.save(out.filePath(name))) {
             std::cerr << "form_pictures: cannot write " << out.filePath(name).toStdString() << '\n';
             return 2;

@@ -1,4 +1,4 @@
-#include "all_programs.h"
+#include "form_host/testing/program_facts.h"
 #include "form_host/testing/testing.h"
 
 #include <QAccessible>
@@ -71,8 +71,8 @@ private slots:
     void every_control_has_its_role_and_a_name_data()
     {
         QTest::addColumn<const Program*>("program");
-        for (const Program* program : all_programs)
-            QTest::newRow(program->name.data()) << program;
+        for (const ProgramFacts* facts : registered_programs())
+            QTest::newRow(facts->program.name.data()) << &facts->program;
     }
 
     void every_control_has_its_role_and_a_name()

@@ -1,8 +1,12 @@
 // Run at scale factor 2 (QT_SCALE_FACTOR=2, set by CMake): each form keeps its layout in
 // device-independent pixels and draws everything at twice the device pixels.
 
-#include "desktop/tests/all_programs.h"
+#include "bouncing_circle/bouncingcircle.h"
+#include "clock_display/clockbuttons.h"
+#include "form_host/testing/program_facts.h"
 #include "form_host/testing/testing.h"
+#include "shape_sizing/shapesizer.h"
+#include "temperature_conversion/tempconvert.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -117,8 +121,8 @@ private slots:
     void every_control_stands_at_twice_its_pixel_place_data()
     {
         QTest::addColumn<const Program*>("program");
-        for (const Program* program : all_programs)
-            QTest::newRow(program->name.data()) << program;
+        for (const ProgramFacts* facts : registered_programs())
+            QTest::newRow(facts->program.name.data()) << &facts->program;
     }
 
     void every_control_stands_at_twice_its_pixel_place()

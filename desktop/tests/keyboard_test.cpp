@@ -1,5 +1,14 @@
-#include "desktop/tests/all_programs.h"
+#include "bouncing_circle/bouncingcircle.h"
+#include "clock_display/clockbuttons.h"
+#include "clock_display/clocktimers.h"
+#include "faculty_list/facultycombo.h"
+#include "faculty_list/facultyquiz.h"
+#include "form_host/testing/program_facts.h"
 #include "form_host/testing/kit.h"
+#include "form_host/testing/testing.h"
+#include "shape_sizing/shapesizer.h"
+#include "temperature_conversion/tempconvert.h"
+#include "text_styling/textstyler.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -71,25 +80,19 @@ private slots:
         QTest::addColumn<const Program*>("program");
         QTest::addColumn<QString>("picked");
         QTest::addColumn<QStringList>("stops");
-        const QStringList clock{"CmdShowG1", "CmdShowG2", "OptTime", "OptDate", "OptBoth", "ChkTime", "ChkDate"};
-        QTest::newRow("facultyquiz") << &facultyquiz::program << QString()
-                                     << QStringList{"CmdAdd",   "CmdPrintF",  "CmdPrintM", "CmdRemove",
-                                                    "CmdClear", "LstFaculty", "TxtIndex"};
-        QTest::newRow("facultycombo")
-            << &facultycombo::program << QString()
-            << QStringList{"CmbFaculty", "CmdAdd", "CmdPrintF", "CmdPrintM", "CmdRemove", "CmdClear"};
-        QTest::newRow("clocktimers") << &clocktimers::program << QString() << clock;
-        QTest::newRow("clockbuttons") << &clockbuttons::program << QString() << clock;
-        QTest::newRow("clockbuttons, Both picked")
-            << &clockbuttons::program << "OptBoth" << clock;
-        QTest::newRow("bouncingcircle") << &bouncingcircle::program << QString() << QStringList{"HsbSpeed"};
-        QTest::newRow("tempconvert") << &tempconvert::program << QString()
-                                     << QStringList{"VsbTempC", "CmdExit"};
-        const QStringList styler{"TxtOutput", "OptRight", "OptCenter", "OptLeft", "CmdExit", "CmdRun", "CmbSize"};
-        QTest::newRow("textstyler") << &textstyler::program << QString() << styler;
-        QTest::newRow("textstyler, Left picked") << &textstyler::program << "OptLeft" << styler;
-        QTest::newRow("shapesizer") << &shapesizer::program << QString()
-                                    << QStringList{"VsbHeight", "HsbWidth"};
+        for (const ProgramFacts* facts : registered_programs()) {
+            const QString name = from_text(facts->program.name);
+            if (facts->tab_walks.empty()) // fails below, naming the program
+                QTest::newRow(qPrintable(name)) << &facts->program << QString() << QStringList();
+            for (const TabWalk& walk : facts->tab_walks) {
+                QStringList stops;
+                for (const std::string_view stop : walk.stops)
+                    stops << from_text(stop);
+                const QString picked = from_text(walk.picked);
+                QTest::newRow(qPrintable(picked.isEmpty() ? name : name + ", " + picked + " picked"))
+                    << &facts->program << picked << stops;
+            }
+        }
     }
 
     void tab_walks_the_tab_column()
@@ -97,6 +100,7 @@ private slots:
         QFETCH(const Program*, program);
         QFETCH(QString, picked);
         QFETCH(QStringList, stops);
+        QVERIFY2(!stops.isEmpty(), "its facts give no Tab walk");
         StartedForm form(*program);
         if (!picked.isEmpty()) {
             click(form.widget(picked.toStdString()));

@@ -1,5 +1,7 @@
-#include "desktop/tests/all_programs.h"
+#include "clock_display/clockbuttons.h"
+#include "clock_display/clocktimers.h"
 #include "form_host/testing/kit.h"
+#include "temperature_conversion/tempconvert.h"
 
 #include <QLocale>
 #include <QTest>

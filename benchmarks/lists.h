@@ -1,0 +1,20 @@
+#pragma once
+
+#include "form_host/testing/program_facts.h"
+#include "timing.h"
+
+#include <string_view>
+#include <vector>
+
+// The growing lists of the programs that have one, as the latency and scale figures drive them.
+namespace benchmarks {
+
+class DrivenForm;
+
+// Grows the list to size items, as a program would, and settles the form.
+void grow_list(DrivenForm& form, std::string_view list, int size);
+
+// Add, Remove of item 0 and Print, each undone after, so that the list keeps its size.
+std::vector<TimedStep> list_steps(DrivenForm& form, const form_host::testing::GrowingList& grown);
+
+} // namespace benchmarks

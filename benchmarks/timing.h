@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+// How the in-process figures time what they time.
+namespace benchmarks {
+
+class DrivenForm;
+
+using Clock = std::chrono::steady_clock;
+
+double ms_between(Clock::time_point from, Clock::time_point to);
+
+// One timed step: what is set up before each sample, the step itself, and what puts the form back.
+struct TimedStep
+{
+    std::string name;
+    std::function<void(int sample)> prepare = [](int) {};
+    std::function<void()> act;
+    std::function<void()> restore = [] {};
+};
+
+struct Timings
+{
+    std::vector<double> us; // each sample's, from the step's start to the end of what it caused
+    int painted = 0;        // samples whose step was followed by a paint
+};
+
+// The form is settled after each part, so that a sample holds the step and all it causes, the
+// repaint included, and nothing of the setting up or putting back.
+Timings time_step(DrivenForm& form, const TimedStep& step, int samples);
+
+} // namespace benchmarks
