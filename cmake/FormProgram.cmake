@@ -25,6 +25,7 @@ function(add_form_program name)
   endforeach()
   install(FILES ${desktop} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  ship_form_program(${name}) # its manual page, from ${name}.man beside its sources
   register_form_program(${name} ${arg_FACTS} ${arg_LIBRARIES})
   add_test(NAME ${name}_version_record
            COMMAND ${PROJECT_SOURCE_DIR}/cmake/check_version_record $<TARGET_FILE:${name}> ${name} ${PROJECT_VERSION})
