@@ -1,70 +1,15 @@
 #include "host.h"
 
 #include "arithmetic.h"
+#include "form_window.h"
 #include "qt_controls.h"
 #include "run_time_error.h"
 #include "table_check.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QLocale>
 #include <QMessageBox>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QScopedValueRollback>
-#include <QScreen>
-#include <QWidget>
-#include <algorithm>
-#include <cmath>
 
 namespace form_host {
-
-// The form's own window: its client area holds the controls and the printed lines.
-class FormWindow final : public QWidget
-{
-public:
-    explicit FormWindow(std::function<void()> closing) : m_closing(std::move(closing)) {}
-
-    const std::vector<QString>& printed() const { return m_printed; }
-
-    void print(QString line)
-    {
-        m_printed.push_back(std::move(line));
-        const int height = line_height();
-        update(0, static_cast<int>(m_printed.size() - 1) * height, width(), height);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        if (m_printed.empty())
-            return;
-        // Only the lines that meet the damaged area are drawn, however many there are.
-        const int height = line_height();
-        const QRect area = event->rect();
-        const auto last_line = static_cast<int>(m_printed.size()) - 1;
-        const int first = std::clamp(area.top() / height, 0, last_line);
-        const int last = std::clamp(area.bottom() / height, 0, last_line);
-        QPainter painter(this);
-        painter.setPen(palette().windowText().color());
-        for (int i = first; i <= last; ++i)
-            painter.drawText(QRect(0, i * height, width(), height),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                             m_printed[static_cast<std::size_t>(i)]);
-    }
-
-    void closeEvent(QCloseEvent* event) override
-    {
-        m_closing();
-        event->accept();
-    }
-
-private:
-    int line_height() const { return fontMetrics().lineSpacing(); }
-
-    std::function<void()> m_closing;
-    std::vector<QString> m_printed;
-};
 
 namespace {
 
@@ -72,22 +17,6 @@ namespace {
 struct EndRequest
 {
 };
-
-// The locale's long time form, which has the seconds, without its time zone and the brackets some
-// locales put round it.
-QString time_format_with_seconds(const QLocale& locale)
-{
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    QString result;
-    bool quoted = false;
-    for (QChar c : format) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (quoted || c != u't')
-            result += c;
-    }
-    return result.remove(QStringLiteral("()")).remove(QStringLiteral("[]")).simplified();
-}
 
 } // namespace
 
@@ -104,25 +33,7 @@ Host::~Host() = default;
 void Host::build(Ticks ticks)
 {
     const FormTable& form = m_program.form;
-    m_window = std::make_unique<FormWindow>([this] { stop(); });
-    m_window->setObjectName(from_text(form.name));
-    m_window->setWindowTitle(from_text(form.caption));
-    m_window->setFont(form_default_font());
-    const QRect client = pixel_rect(form.client);
-    m_window->resize(client.size());
-
-    const bool fixed = form.border == FormBorder::FixedSingle;
-    if (fixed)
-        m_window->setFixedSize(client.size());
-    if (fixed || !form.min_button || !form.max_button) {
-        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (form.min_button)
-            flags |= Qt::WindowMinimizeButtonHint;
-        if (form.max_button && !fixed)
-            flags |= Qt::WindowMaximizeButtonHint;
-        m_window->setWindowFlags(flags);
-    }
+    m_window = std::make_unique<FormWindow>(form, [this] { stop(); });
 
     for (const ControlRow& row : form.controls) {
         QWidget* parent = m_window.get();
@@ -132,17 +43,11 @@ void Host::build(Ticks ticks)
         m_by_name.emplace(std::string(row.name), made.get());
     }
 
-    std::vector<std::pair<int, QWidget*>> tabbed;
-    for (std::size_t i = 0; i < form.controls.size(); ++i) {
-        QWidget* widget = m_controls[i]->widget();
-        if (form.controls[i].tab && widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) != 0)
-            tabbed.emplace_back(form.controls[i].tab->position, widget);
-    }
-    std::sort(tabbed.begin(), tabbed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [position, widget] : tabbed)
-        m_tab_order.push_back(widget);
-    for (std::size_t i = 1; i < m_tab_order.size(); ++i)
-        QWidget::setTabOrder(m_tab_order[i - 1], m_tab_order[i]);
+    std::vector<std::pair<int, QWidget*>> stops;
+    for (std::size_t i = 0; i < form.controls.size(); ++i)
+        if (QWidget* widget = m_controls[i]->widget(); widget != nullptr && form.controls[i].tab)
+            stops.emplace_back(form.controls[i].tab->position, widget);
+    m_window->order_tabs(std::move(stops));
 
     for (const Binding& binding : m_program.bindings)
         if (binding.event != Event::Load)
@@ -157,18 +62,7 @@ void Host::start()
         dispatch(load);
     if (m_ended)
         return;
-    if (m_program.form.start_up == StartUp::CentreScreen) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = m_window->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            m_window->move(frame.topLeft());
-        }
-    }
-    m_window->show();
-    const auto first = std::find_if(m_tab_order.begin(), m_tab_order.end(),
-                                    [](const QWidget* widget) { return widget->isEnabled(); });
-    if (first != m_tab_order.end())
-        (*first)->setFocus(Qt::TabFocusReason);
+    m_window->show_at(m_program.form.start_up);
 }
 
 QWidget& Host::window()
@@ -246,7 +140,7 @@ std::string_view Host::name() const
 
 Twips Host::width() const
 {
-    return static_cast<Twips>(to_twips(m_window->frameGeometry().width()));
+    return m_window->outer_width();
 }
 
 void Host::show_box(const QString& text)
@@ -268,34 +162,17 @@ void Host::print(std::string_view line)
 
 std::string Host::clock_text(ClockText which)
 {
-    const QLocale locale;
-    const QDateTime now = m_clock();
-    const QString time = locale.toString(now.time(), time_format_with_seconds(locale));
-    const QString date = locale.toString(now.date(), QLocale::ShortFormat);
-    switch (which) {
-    case ClockText::Time:
-        return time.toStdString();
-    case ClockText::Date:
-        return date.toStdString();
-    case ClockText::DateAndTime:
-        return (date + u' ' + time).toStdString();
-    }
-    return {};
+    return form_host::clock_text(which, m_clock());
 }
 
 std::string Host::real_to_text(double value) const
 {
-    return form_host::real_to_text(value, QLocale().decimalPoint().toStdString());
+    return form_host::real_to_text(value, decimal_separator());
 }
 
 float Host::text_to_real(std::string_view text) const
 {
-    bool ok = false;
-    const float value = QLocale().toFloat(from_text(text), &ok);
-    if (!ok || !std::isfinite(value))
-        throw RunTimeError("Type mismatch: text to real failed: '" + std::string(text) +
-                           "' is not a number.");
-    return value;
+    return locale_text_to_real(text);
 }
 
 void Host::end()

@@ -65,7 +65,6 @@ private:
     Clock m_clock;
     std::vector<std::unique_ptr<HostedControl>> m_controls; // in table order
     std::map<std::string, HostedControl*, std::less<>> m_by_name;
-    std::vector<QWidget*> m_tab_order;
     std::unique_ptr<FormWindow> m_window; // destroyed before the controls that point into it
     bool m_busy = false;
     bool m_ended = false;

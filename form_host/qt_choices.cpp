@@ -1,0 +1,117 @@
+#include "qt_controls.h"
+#include "run_time_error.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <vector>
+
+namespace form_host {
+namespace {
+
+class FrameAdapter final : public Adapter<Frame, QGroupBox>
+{
+public:
+    FrameAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new QGroupBox(&parent))
+    {
+        w().setTitle(from_text(row.props.caption.value_or("")));
+    }
+
+    std::string caption() const override { return w().title().toStdString(); }
+};
+
+// Each container's option buttons are one tab stop. Qt hands that stop to the focused button but
+// also takes it from the option buttons of frames inside the focused button's container; they keep it.
+class OptionWidget final : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        std::vector<std::pair<QRadioButton*, Qt::FocusPolicy>> other_groups;
+        for (QRadioButton* option : window()->findChildren<QRadioButton*>())
+            if (option->parentWidget() != parentWidget())
+                other_groups.emplace_back(option, option->focusPolicy());
+        QRadioButton::focusInEvent(event);
+        for (const auto& [option, policy] : other_groups)
+            option->setFocusPolicy(policy);
+    }
+};
+
+class OptionAdapter final : public Adapter<OptionButton, OptionWidget>
+{
+public:
+    OptionAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new OptionWidget(&parent))
+    {
+        w().setText(from_text(row.props.caption.value_or("")));
+        w().setChecked(row.props.value.value_or(truth_false) == truth_true);
+    }
+
+    Truth value() const override { return to_truth(w().isChecked()); }
+    void set_value(Truth value) override { w().setChecked(value != truth_false); }
+};
+
+// A user's click only toggles between unchecked and checked; greyed is set by code alone.
+class CheckWidget final : public QCheckBox
+{
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override
+    {
+        setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+};
+
+class CheckAdapter final : public Adapter<CheckBox, CheckWidget>
+{
+public:
+    CheckAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new CheckWidget(&parent))
+    {
+        w().setText(from_text(row.props.caption.value_or("")));
+        set_value(row.props.value.value_or(check_unchecked));
+    }
+
+    CheckValue value() const override
+    {
+        switch (w().checkState()) {
+        case Qt::Checked:
+            return check_checked;
+        case Qt::PartiallyChecked:
+            return check_greyed;
+        default:
+            return check_unchecked;
+        }
+    }
+
+    void set_value(CheckValue value) override
+    {
+        static constexpr Qt::CheckState states[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+        if (value < check_unchecked || value > check_greyed)
+            fail_outside("Value", name(), std::to_string(value), "the check box values",
+                         "0 unchecked, 1 checked, 2 greyed");
+        w().setCheckState(states[value]);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<HostedControl> make_frame(const ControlRow& row, QWidget& parent)
+{
+    return std::make_unique<FrameAdapter>(row, parent);
+}
+
+std::unique_ptr<HostedControl> make_option_button(const ControlRow& row, QWidget& parent)
+{
+    return std::make_unique<OptionAdapter>(row, parent);
+}
+
+std::unique_ptr<HostedControl> make_check_box(const ControlRow& row, QWidget& parent)
+{
+    return std::make_unique<CheckAdapter>(row, parent);
+}
+
+} // namespace form_host
