@@ -64,7 +64,7 @@ Timed time_probe(DrivenForm& form, const Probe& probe, int samples)
 }
 
 // A clock one second later at each reading, so that every tick and every Show changes a clock's text.
-form_host::Host::Clock advancing_clock()
+form_host::testing::Clock advancing_clock()
 {
     auto seconds = std::make_shared<qint64>(0);
     return [seconds] { return QDateTime(QDate(2024, 1, 1), QTime(12, 0)).addSecs((*seconds)++); };
@@ -141,7 +141,7 @@ std::vector<Probe> table_probes(DrivenForm& form, const BuiltProgram& built)
             probes.push_back(arrow_probe(form, row.name));
         if (row.kind == Kind::Timer && is_bound(built.program, row.name, Event::Timer))
             probes.push_back({std::string(row.name) + " tick", [](int) {},
-                              [&form, name = row.name] { form.host().deliver_tick(name); }});
+                              [&form, name = row.name] { form.services().deliver_tick(name); }});
     }
     return probes;
 }
@@ -169,13 +169,13 @@ void latency_figure(const Options& options)
                 if (faculty.program != built.name)
                     continue;
                 for (const int size : {5, options.big_list}) {
-                    DrivenForm form(built.program, form_host::Ticks::Delivered);
+                    DrivenForm form(built.program, form_host::testing::Ticks::Delivered);
                     grow_list(form, faculty.list, size);
                     time_all(form, faculty_probes(form, faculty.list), name, std::to_string(size),
                              options.samples, results);
                 }
             }
-            DrivenForm form(built.program, form_host::Ticks::Delivered, advancing_clock());
+            DrivenForm form(built.program, form_host::testing::Ticks::Delivered, advancing_clock());
             bring_running_state(form, built.name);
             time_all(form, table_probes(form, built), name, "", options.samples, results);
         } catch (const std::exception& error) {

@@ -104,7 +104,7 @@ void run_program(const BuiltProgram& built, const Options& options, std::vector<
                  std::vector<Cadence>& cadences)
 {
     LoggedProgram logged(built.program);
-    DrivenForm form(logged.program(), form_host::Ticks::FromTimers);
+    DrivenForm form(logged.program(), form_host::testing::Ticks::FromTimers);
     const std::string state(bring_running_state(form, built.name));
     for (std::size_t slot = 0; slot < logged.timers.size(); ++slot)
         tick_logs[slot].ticks.clear();

@@ -60,7 +60,7 @@ void scale_figure(const Options& options)
         for (const FacultyForm& scaled : faculty_forms) {
             if (scaled.program != built.name)
                 continue;
-            DrivenForm form(built.program, form_host::Ticks::Delivered);
+            DrivenForm form(built.program, form_host::testing::Ticks::Delivered);
             auto& list = form.host().get<form_host::ListControl>(scaled.list);
             QWidget& list_widget = form.widget(scaled.list);
             const auto nothing = [] {};
@@ -75,7 +75,7 @@ void scale_figure(const Options& options)
             std::vector<std::vector<double>> medians(operations.size());
             for (const int size : sizes) {
                 grow_list(form, scaled.list, size);
-                while (static_cast<int>(form.host().printed_lines().size()) < size)
+                while (static_cast<int>(form.services().printed_lines().size()) < size)
                     form.host().print("Med");
                 form.settle();
                 for (std::size_t i = 0; i < operations.size(); ++i)

@@ -5,7 +5,7 @@
 //                                      with those in <directory>, naming each one that differs
 
 #include "desktop/tests/all_programs.h"
-#include "form_host/host.h"
+#include "form_host/testing/testing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +22,7 @@
 #include <string_view>
 
 using namespace form_host;
+using form_host::testing::RecordingServices;
 
 namespace {
 
@@ -32,7 +33,7 @@ QDateTime fixed_clock()
 
 template <class W> W& widget(Host& host, std::string_view name)
 {
-    return *qobject_cast<W*>(host.widget(name));
+    return *qobject_cast<W*>(form_host::testing::control_widget(host, name));
 }
 
 void press(Host& host, std::string_view button)
@@ -41,20 +42,20 @@ void press(Host& host, std::string_view button)
 }
 
 // The selection is made on the widget, which runs no quiz.
-void facultyquiz_state(Host& host)
+void facultyquiz_state(Host& host, RecordingServices&)
 {
     press(host, "CmdPrintF");
     widget<QListWidget>(host, "LstFaculty").setCurrentRow(2);
     widget<QLineEdit>(host, "TxtIndex").setText("2");
 }
 
-void facultycombo_state(Host& host)
+void facultycombo_state(Host& host, RecordingServices&)
 {
     press(host, "CmdPrintF");
     widget<QComboBox>(host, "CmbFaculty").setCurrentIndex(2);
 }
 
-void clockbuttons_state(Host& host)
+void clockbuttons_state(Host& host, RecordingServices&)
 {
     host.get<OptionButton>("OptTime").set_value(truth_true);
     host.get<CheckBox>("ChkTime").set_value(check_checked);
@@ -63,26 +64,26 @@ void clockbuttons_state(Host& host)
     press(host, "CmdShowG2");
 }
 
-void clocktimers_state(Host& host)
+void clocktimers_state(Host& host, RecordingServices& services)
 {
-    clockbuttons_state(host);
-    host.deliver_tick("TmrG1");
-    host.deliver_tick("TmrG2");
+    clockbuttons_state(host, services);
+    services.deliver_tick("TmrG1");
+    services.deliver_tick("TmrG2");
 }
 
-void bouncingcircle_state(Host& host)
+void bouncingcircle_state(Host& host, RecordingServices& services)
 {
     host.get<ScrollBar>("HsbSpeed").set_value(40);
     for (int tick = 0; tick < 50; ++tick)
-        host.deliver_tick("TmrMove");
+        services.deliver_tick("TmrMove");
 }
 
-void tempconvert_state(Host& host)
+void tempconvert_state(Host& host, RecordingServices&)
 {
     host.get<ScrollBar>("VsbTempC").set_value(37);
 }
 
-void textstyler_state(Host& host)
+void textstyler_state(Host& host, RecordingServices&)
 {
     widget<QLineEdit>(host, "TxtOutput").setText("Hello, world");
     widget<QComboBox>(host, "CmbSize").setCurrentIndex(5); // "16"
@@ -90,13 +91,13 @@ void textstyler_state(Host& host)
     press(host, "CmdRun");
 }
 
-void shapesizer_state(Host& host)
+void shapesizer_state(Host& host, RecordingServices&)
 {
     host.get<ScrollBar>("HsbWidth").set_value(1500);
     host.get<ScrollBar>("VsbHeight").set_value(1200);
 }
 
-using State = void (*)(Host&);
+using State = void (*)(Host&, RecordingServices&);
 const std::map<std::string_view, State> states{
     {"facultyquiz", facultyquiz_state},       {"facultycombo", facultycombo_state},
     {"clocktimers", clocktimers_state},       {"clockbuttons", clockbuttons_state},
@@ -106,10 +107,11 @@ const std::map<std::string_view, State> states{
 
 QImage render(const Program& program, State state)
 {
-    Host host(program, fixed_clock, Ticks::Delivered);
+    RecordingServices services(fixed_clock, form_host::testing::Ticks::Delivered);
+    Host host(program, services);
     host.start();
     QApplication::setActiveWindow(&host.window());
-    state(host);
+    state(host, services);
     return host.window().grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 

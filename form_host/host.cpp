@@ -6,7 +6,6 @@
 #include "run_time_error.h"
 #include "table_check.h"
 
-#include <QMessageBox>
 #include <QScopedValueRollback>
 
 namespace form_host {
@@ -20,17 +19,15 @@ struct EndRequest
 
 } // namespace
 
-Host::Host(const Program& program, Clock clock, Ticks ticks) : m_program(program), m_clock(std::move(clock))
+Host::Host(const Program& program, Services& services) : m_program(program), m_services(services)
 {
     check_tables(program);
-    if (!m_clock)
-        m_clock = [] { return QDateTime::currentDateTime(); };
-    build(ticks);
+    build();
 }
 
 Host::~Host() = default;
 
-void Host::build(Ticks ticks)
+void Host::build()
 {
     const FormTable& form = m_program.form;
     m_window = std::make_unique<FormWindow>(form, [this] { stop(); });
@@ -39,7 +36,7 @@ void Host::build(Ticks ticks)
         QWidget* parent = m_window.get();
         if (!row.in.frame.empty() && row.in.frame != form.name)
             parent = hosted(row.in.frame)->widget();
-        auto& made = m_controls.emplace_back(make_control(row, *parent, ticks));
+        auto& made = m_controls.emplace_back(make_control(row, *parent, m_services));
         m_by_name.emplace(std::string(row.name), made.get());
     }
 
@@ -70,25 +67,6 @@ QWidget& Host::window()
     return *m_window;
 }
 
-QWidget* Host::widget(std::string_view control)
-{
-    HostedControl* found = hosted(control);
-    return found != nullptr ? found->widget() : nullptr;
-}
-
-void Host::deliver_tick(std::string_view timer)
-{
-    if (get<Timer>(timer).enabled() == truth_false)
-        return;
-    if (Handler handler = bound(timer, Event::Timer))
-        dispatch(handler);
-}
-
-const std::vector<QString>& Host::printed_lines() const
-{
-    return m_window->printed();
-}
-
 void Host::dispatch(Handler handler)
 {
     // One handler at a time, each to its end: what falls due meanwhile, a tick while a message
@@ -101,7 +79,7 @@ void Host::dispatch(Handler handler)
     } catch (const EndRequest&) {
         m_window->close();
     } catch (const std::exception& error) {
-        show_box(QString::fromUtf8(error.what()));
+        m_services.message_box(*m_window, m_program.name, error.what());
     }
 }
 
@@ -143,26 +121,19 @@ Twips Host::width() const
     return m_window->outer_width();
 }
 
-void Host::show_box(const QString& text)
-{
-    QMessageBox box(QMessageBox::NoIcon, from_text(m_program.name), text, QMessageBox::Ok, m_window.get());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
 void Host::message_box(std::string_view prompt)
 {
-    show_box(from_text(prompt));
+    m_services.message_box(*m_window, m_program.name, prompt);
 }
 
 void Host::print(std::string_view line)
 {
-    m_window->print(from_text(line));
+    m_services.print(*m_window, line);
 }
 
 std::string Host::clock_text(ClockText which)
 {
-    return form_host::clock_text(which, m_clock());
+    return form_host::clock_text(which, m_services.now());
 }
 
 std::string Host::real_to_text(double value) const

@@ -2,7 +2,7 @@
 
 namespace form_host {
 
-std::unique_ptr<HostedControl> make_control(const ControlRow& row, QWidget& parent, Ticks ticks)
+std::unique_ptr<HostedControl> make_control(const ControlRow& row, QWidget& parent, Services& services)
 {
     switch (row.kind) {
     case Kind::CommandButton:
@@ -25,7 +25,7 @@ std::unique_ptr<HostedControl> make_control(const ControlRow& row, QWidget& pare
     case Kind::VScrollBar:
         return make_scroll_bar(row, parent);
     case Kind::Timer:
-        return make_timer(row, ticks);
+        return make_timer(row, services);
     case Kind::Shape:
         return make_shape(row, parent);
     }

@@ -13,6 +13,8 @@
 // implementing the control's interface on a Qt widget.
 namespace form_host {
 
+class Services;
+
 // What the host holds for each control of the form.
 class HostedControl
 {
@@ -23,10 +25,6 @@ public:
     // Calls raise for each occurrence of the event; only for events the kind can raise.
     virtual void on_event(Event event, std::function<void()> raise) = 0;
 };
-
-// Where timer ticks come from: the timers themselves, or only Host::deliver_tick (for tests that
-// must be exact and repeatable).
-enum class Ticks { FromTimers, Delivered };
 
 // A drawn control: its widget takes the row's name, place, font and accessible name.
 template <class Interface, class Widget> class Adapter : public Interface, public HostedControl
@@ -66,11 +64,11 @@ std::unique_ptr<HostedControl> make_frame(const ControlRow& row, QWidget& parent
 std::unique_ptr<HostedControl> make_option_button(const ControlRow& row, QWidget& parent);
 std::unique_ptr<HostedControl> make_check_box(const ControlRow& row, QWidget& parent);
 std::unique_ptr<HostedControl> make_scroll_bar(const ControlRow& row, QWidget& parent); // either direction
-std::unique_ptr<HostedControl> make_timer(const ControlRow& row, Ticks ticks);
+std::unique_ptr<HostedControl> make_timer(const ControlRow& row, Services& services);
 std::unique_ptr<HostedControl> make_shape(const ControlRow& row, QWidget& parent);
 
 // Creates the control of a row with its stored properties and the kind's defaults.
 // parent is the form window or the frame that holds it.
-std::unique_ptr<HostedControl> make_control(const ControlRow& row, QWidget& parent, Ticks ticks);
+std::unique_ptr<HostedControl> make_control(const ControlRow& row, QWidget& parent, Services& services);
 
 } // namespace form_host

@@ -1,17 +1,22 @@
 #include "qt_controls.h"
+#include "services.h"
 
-#include <QTimer>
+#include <utility>
 
 namespace form_host {
 namespace {
 
+// Its ticks come from its services: a QTimer for users, or a test's hand.
 class TimerAdapter final : public HostedControl, public Timer
 {
 public:
-    TimerAdapter(const ControlRow& row, Ticks ticks) : m_name(row.name), m_real(ticks == Ticks::FromTimers)
+    TimerAdapter(const ControlRow& row, Services& services)
+        : m_name(row.name), m_interval_ms(row.props.interval_ms.value_or(0)),
+          m_ticker(services.ticker(row.name, m_interval_ms, [this] {
+              if (m_raise)
+                  m_raise();
+          }))
     {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(row.props.interval_ms.value_or(0));
         set_enabled(to_truth(row.props.enabled.value_or(true)));
     }
 
@@ -20,34 +25,34 @@ public:
     QWidget* widget() override { return nullptr; }
 
     Truth enabled() const override { return m_enabled; }
-    int interval_ms() const override { return m_timer.interval(); }
+    int interval_ms() const override { return m_interval_ms; }
 
     void set_enabled(Truth enabled) override
     {
-        m_enabled = to_truth(enabled != truth_false);
+        const Truth was = std::exchange(m_enabled, to_truth(enabled != truth_false));
+        if (m_enabled == was) // a running timer keeps its count
+            return;
         if (m_enabled == truth_false)
-            m_timer.stop();
-        else if (m_real && !m_timer.isActive()) // a running timer keeps its count
-            m_timer.start();
+            m_ticker->stop();
+        else
+            m_ticker->start();
     }
 
-    void on_event(Event, std::function<void()> raise) override
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, std::move(raise));
-    }
+    void on_event(Event, std::function<void()> raise) override { m_raise = std::move(raise); }
 
 private:
     std::string m_name;
-    bool m_real;
+    int m_interval_ms;
     Truth m_enabled = truth_false;
-    QTimer m_timer; // not a child of the form: the adapter owns it
+    std::function<void()> m_raise;
+    std::unique_ptr<Ticker> m_ticker; // destroyed first: no tick reaches a half-destroyed timer
 };
 
 } // namespace
 
-std::unique_ptr<HostedControl> make_timer(const ControlRow& row, Ticks ticks)
+std::unique_ptr<HostedControl> make_timer(const ControlRow& row, Services& services)
 {
-    return std::make_unique<TimerAdapter>(row, ticks);
+    return std::make_unique<TimerAdapter>(row, services);
 }
 
 } // namespace form_host

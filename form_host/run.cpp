@@ -1,7 +1,7 @@
 #include "run.h"
 
 #include "host.h"
-#include "qt_controls.h"
+#include "qt_convert.h"
 #include "table_check.h"
 
 #include <QApplication>

@@ -34,7 +34,7 @@ public:
                 .arg(moving_right ? "right" : "left")
                 .arg(m_left)
                 .arg(m_moving_right ? "right" : "left");
-        const int drawn = host.widget("ShpCirc")->x();
+        const int drawn = control_widget(host, "ShpCirc")->x();
         if (drawn != std::lround(m_left / twips_per_pixel))
             return QStringLiteral("the circle at %1 twips is drawn at %2 pixels").arg(m_left).arg(drawn);
         return {};

@@ -21,7 +21,7 @@ const QString both_text = "4 Mar 2026 13:05:09";
 struct ManualClock
 {
     QDateTime now = moment;
-    form_host::Host::Clock reading()
+    form_host::testing::Clock reading()
     {
         return [this] { return now; };
     }

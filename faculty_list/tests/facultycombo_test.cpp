@@ -90,7 +90,7 @@ private slots:
         click(combo.widget("CmdPrintF"));
         pick(combo.widget<QComboBox>("CmbFaculty"), 4);
         click(combo.widget("CmdPrintF"));
-        QCOMPARE(combo.host().printed_lines(), (std::vector<QString>{"Med", "Med"}));
+        QCOMPARE(combo.services().printed_lines(), (std::vector<QString>{"Med", "Med"}));
     }
 
     void print_to_msgbox_shows_the_picked_item()
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(items_of(box), (QStringList{"Med", "Pha", "Edu", "Sci"}));
         QCOMPARE(selected(combo), -1);
         click(combo.widget("CmdPrintF"));
-        QCOMPARE(combo.host().printed_lines(), std::vector<QString>{"Pha"});
+        QCOMPARE(combo.services().printed_lines(), std::vector<QString>{"Pha"});
     }
 
     void clear_then_add_appends_com_each_time()
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(items_of(box), (QStringList{"Com", "Com", "Com"}));
         QCOMPARE(selected(combo), -1);
         click(combo.widget("CmdPrintF"));
-        QCOMPARE(combo.host().printed_lines(), std::vector<QString>{"Com"});
+        QCOMPARE(combo.services().printed_lines(), std::vector<QString>{"Com"});
     }
 };
 

@@ -127,7 +127,7 @@ private slots:
         answering_boxes([&] { click_item(quiz.widget<QListWidget>("LstFaculty"), 4); });
         for (int i = 0; i < 3; ++i)
             click(quiz.widget("CmdPrintF"));
-        QCOMPARE(quiz.host().printed_lines(), (std::vector<QString>{"Med", "Med", "Med"}));
+        QCOMPARE(quiz.services().printed_lines(), (std::vector<QString>{"Med", "Med", "Med"}));
     }
 
     void remove_takes_the_selected_item_and_later_items_move_up()
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(items_of(list), (QStringList{"Med", "Pha", "Edu", "Sci"}));
         QCOMPARE(selected(quiz), -1);
         click(quiz.widget("CmdPrintF"));
-        QCOMPARE(quiz.host().printed_lines(), std::vector<QString>{"Pha"});
+        QCOMPARE(quiz.services().printed_lines(), std::vector<QString>{"Pha"});
     }
 
     void print_to_msgbox_shows_the_selected_item()

@@ -11,17 +11,23 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 using namespace form_host;
 using form_host::testing::answering_boxes;
 using form_host::testing::click;
 using form_host::testing::click_scroll_bar;
+using form_host::testing::control_widget;
+using form_host::testing::seen;
+using form_host::testing::SeenBox;
 using form_host::testing::StartedForm;
+using form_host::testing::Ticks;
 
 namespace {
 
@@ -32,6 +38,7 @@ struct ProbeVars
     std::vector<int> changes;
     bool shown_at_load = true;
     bool went_past_end = false;
+    int past_box = 0;
 };
 
 void Probe_Load(Form& form)
@@ -57,6 +64,7 @@ void HsbProbe_Change(Form& form)
 void CmdBox_Click(Form& form)
 {
     form.message_box("open");
+    ++form.vars<ProbeVars>().past_box;
 }
 
 void CmdBad_Click(Form& form)
@@ -301,11 +309,11 @@ private slots:
     void timers_tick_only_while_enabled()
     {
         StartedForm form(probe);
-        form.host().deliver_tick("TmrOn");
-        form.host().deliver_tick("TmrOff");
+        form.services().deliver_tick("TmrOn");
+        form.services().deliver_tick("TmrOff");
         QCOMPARE(vars(form).ticks, 1);
         form.host().get<Timer>("TmrOn").set_enabled(truth_false);
-        form.host().deliver_tick("TmrOn");
+        form.services().deliver_tick("TmrOn");
         QCOMPARE(vars(form).ticks, 1);
     }
 
@@ -315,7 +323,7 @@ private slots:
         StartedForm delivered(probe, {}, Ticks::Delivered);
         QTRY_VERIFY_WITH_TIMEOUT(vars(timed).ticks >= 3, 2000);
         QCOMPARE(vars(delivered).ticks, 0);
-        delivered.host().deliver_tick("TmrOn");
+        delivered.services().deliver_tick("TmrOn");
         QCOMPARE(vars(delivered).ticks, 1);
     }
 
@@ -325,7 +333,7 @@ private slots:
         int ticks_while_open = -1;
         const auto boxes = answering_boxes([&] { click(form.widget("CmdBox")); },
                                            [&] {
-                                               form.host().deliver_tick("TmrOn");
+                                               form.services().deliver_tick("TmrOn");
                                                ticks_while_open = vars(form).ticks;
                                            });
         QCOMPARE(boxes.size(), 1u);
@@ -334,8 +342,47 @@ private slots:
         QVERIFY(!boxes[0].has_icon);
         QCOMPARE(ticks_while_open, 0); // dropped, not queued
         QCOMPARE(vars(form).ticks, 0);
-        form.host().deliver_tick("TmrOn");
+        form.services().deliver_tick("TmrOn");
         QCOMPARE(vars(form).ticks, 1);
+    }
+
+    void users_see_a_modal_qt_box_with_plain_text_and_only_ok()
+    {
+        Host host(probe); // on the Qt services, as a program's main builds it
+        host.start();
+        QApplication::setActiveWindow(&host.window());
+        QVERIFY(QTest::qWaitForWindowActive(&host.window()));
+        struct Open
+        {
+            SeenBox box;
+            Qt::TextFormat format;
+            const QWidget* parent;
+            int past_box;
+        };
+        std::vector<Open> open;
+        QTimer watcher;
+        watcher.setInterval(0);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            open.push_back(
+                {seen(*box), box->textFormat(), box->parentWidget(), host.vars<ProbeVars>().past_box});
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        watcher.start();
+        click(*control_widget(host, "CmdBox"));
+        watcher.stop();
+
+        QCOMPARE(open.size(), 1u);
+        QCOMPARE(open[0].box.title, QString("probe"));
+        QCOMPARE(open[0].box.text, QString("open"));
+        QCOMPARE(open[0].box.buttons, QStringList{"OK"});
+        QVERIFY(!open[0].box.has_icon);
+        QCOMPARE(open[0].format, Qt::PlainText);
+        QCOMPARE(open[0].parent, &host.window());
+        QCOMPARE(open[0].past_box, 0); // the handler waits in the box until OK
+        QCOMPARE(host.vars<ProbeVars>().past_box, 1);
     }
 
     void a_failing_operation_abandons_the_handler_and_the_program_goes_on()
@@ -380,7 +427,7 @@ private slots:
         QVERIFY(!vars(form).went_past_end);
         QVERIFY(!form.window().isVisible());
         QCOMPARE(form.host().get<Timer>("TmrOn").enabled(), truth_false);
-        form.host().deliver_tick("TmrOn");
+        form.services().deliver_tick("TmrOn");
         click(form.widget("CmdGo"));
         QCOMPARE(vars(form).ticks + vars(form).clicks, 0);
     }
@@ -398,7 +445,7 @@ private slots:
         StartedForm form(probe);
         form.host().print("first");
         form.host().print("second");
-        QCOMPARE(form.host().printed_lines(), (std::vector<QString>{"first", "second"}));
+        QCOMPARE(form.services().printed_lines(), (std::vector<QString>{"first", "second"}));
         form.window().resize(500, 400);
         const QImage shot = form.window().grab().toImage();
         const QColor background = form.window().palette().window().color();

@@ -29,7 +29,7 @@ public:
         if (shown != expected)
             return QStringLiteral("the labels show %1 at %2").arg(shown.join(" and ")).arg(celsius);
         for (const char* name : {"LblTempC", "LblTempF"}) {
-            const QWidget& label = *host.widget(name);
+            const QWidget& label = *control_widget(host, name);
             if (label.size() != label.sizeHint())
                 return QStringLiteral("%1 is not sized to its text").arg(name);
         }
