@@ -2,6 +2,7 @@
 
 #include "arithmetic.h"
 #include "form_window.h"
+#include "kinds.h"
 #include "qt_controls.h"
 #include "run_time_error.h"
 #include "table_check.h"
@@ -36,7 +37,7 @@ void Host::build()
         QWidget* parent = m_window.get();
         if (!row.in.frame.empty() && row.in.frame != form.name)
             parent = hosted(row.in.frame)->widget();
-        auto& made = m_controls.emplace_back(make_control(row, *parent, m_services));
+        auto& made = m_controls.emplace_back(kind_row(row.kind).make(row, *parent, m_services));
         m_by_name.emplace(std::string(row.name), made.get());
     }
 
@@ -48,9 +49,7 @@ void Host::build()
 
     for (const Binding& binding : m_program.bindings)
         if (binding.event != Event::Load)
-            hosted(binding.control)->on_event(binding.event, [this, handler = binding.handler] {
-                dispatch(handler);
-            });
+            hosted(binding.control)->on_event([this, handler = binding.handler] { dispatch(handler); });
 }
 
 void Host::start()

@@ -41,7 +41,7 @@ public:
 
     std::string caption() const override { return w().text().toStdString(); }
 
-    void on_event(Event, std::function<void()> raise) override
+    void on_event(std::function<void()> raise) override
     {
         QObject::connect(&w(), &QPushButton::clicked, &w(), std::move(raise));
     }
@@ -76,12 +76,12 @@ private:
 
 } // namespace
 
-std::unique_ptr<HostedControl> make_command_button(const ControlRow& row, QWidget& parent)
+std::unique_ptr<HostedControl> make_command_button(const ControlRow& row, QWidget& parent, Services&)
 {
     return std::make_unique<ButtonAdapter>(row, parent);
 }
 
-std::unique_ptr<HostedControl> make_label(const ControlRow& row, QWidget& parent)
+std::unique_ptr<HostedControl> make_label(const ControlRow& row, QWidget& parent, Services&)
 {
     return std::make_unique<LabelAdapter>(row, parent);
 }

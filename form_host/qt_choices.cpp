@@ -99,17 +99,17 @@ public:
 
 } // namespace
 
-std::unique_ptr<HostedControl> make_frame(const ControlRow& row, QWidget& parent)
+std::unique_ptr<HostedControl> make_frame(const ControlRow& row, QWidget& parent, Services&)
 {
     return std::make_unique<FrameAdapter>(row, parent);
 }
 
-std::unique_ptr<HostedControl> make_option_button(const ControlRow& row, QWidget& parent)
+std::unique_ptr<HostedControl> make_option_button(const ControlRow& row, QWidget& parent, Services&)
 {
     return std::make_unique<OptionAdapter>(row, parent);
 }
 
-std::unique_ptr<HostedControl> make_check_box(const ControlRow& row, QWidget& parent)
+std::unique_ptr<HostedControl> make_check_box(const ControlRow& row, QWidget& parent, Services&)
 {
     return std::make_unique<CheckAdapter>(row, parent);
 }

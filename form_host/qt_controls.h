@@ -2,18 +2,18 @@
 
 #include "controls.h"
 #include "form_table.h"
+#include "kinds.h"
 #include "qt_convert.h"
 
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 // The Qt side of the controls: an adapter per kind, in a file per family of kinds, each
 // implementing the control's interface on a Qt widget.
 namespace form_host {
-
-class Services;
 
 // What the host holds for each control of the form.
 class HostedControl
@@ -22,8 +22,8 @@ public:
     virtual ~HostedControl() = default;
     virtual Control& control() = 0;
     virtual QWidget* widget() = 0; // nullptr: never drawn
-    // Calls raise for each occurrence of the event; only for events the kind can raise.
-    virtual void on_event(Event event, std::function<void()> raise) = 0;
+    // Calls raise each time the control raises the event of its kind's row.
+    virtual void on_event(std::function<void()> raise) = 0;
 };
 
 // A drawn control: its widget takes the row's name, place, font and accessible name.
@@ -43,7 +43,12 @@ public:
     std::string_view name() const final { return m_name; }
     Control& control() final { return *this; }
     QWidget* widget() override { return m_widget; }
-    void on_event(Event, std::function<void()>) override {}
+    // The table check refuses a binding to a kind that raises nothing, so this means a kind's row
+    // names an event its adapter does not raise.
+    void on_event(std::function<void()>) override
+    {
+        throw std::logic_error("control '" + m_name + "' raises no event");
+    }
 
 protected:
     Widget& w() const { return *m_widget; }
@@ -53,22 +58,12 @@ private:
     Widget* m_widget; // owned by its parent widget
 };
 
-// The factories of the kinds: the control of a row with its stored properties and the kind's
-// defaults, in parent (the form's window or the frame that holds it).
-std::unique_ptr<HostedControl> make_command_button(const ControlRow& row, QWidget& parent);
-std::unique_ptr<HostedControl> make_label(const ControlRow& row, QWidget& parent);
-std::unique_ptr<HostedControl> make_text_box(const ControlRow& row, QWidget& parent);
-std::unique_ptr<HostedControl> make_list_box(const ControlRow& row, QWidget& parent);
-std::unique_ptr<HostedControl> make_combo_box(const ControlRow& row, QWidget& parent);
-std::unique_ptr<HostedControl> make_frame(const ControlRow& row, QWidget& parent);
-std::unique_ptr<HostedControl> make_option_button(const ControlRow& row, QWidget& parent);
-std::unique_ptr<HostedControl> make_check_box(const ControlRow& row, QWidget& parent);
-std::unique_ptr<HostedControl> make_scroll_bar(const ControlRow& row, QWidget& parent); // either direction
-std::unique_ptr<HostedControl> make_timer(const ControlRow& row, Services& services);
-std::unique_ptr<HostedControl> make_shape(const ControlRow& row, QWidget& parent);
-
-// Creates the control of a row with its stored properties and the kind's defaults.
-// parent is the form window or the frame that holds it.
-std::unique_ptr<HostedControl> make_control(const ControlRow& row, QWidget& parent, Services& services);
+// The factories that the kinds' rows name.
+MakeControl make_command_button, make_label;                // qt_buttons_labels.cpp
+MakeControl make_text_box, make_list_box, make_combo_box;   // qt_text_lists.cpp
+MakeControl make_frame, make_option_button, make_check_box; // qt_choices.cpp
+MakeControl make_scroll_bar;                                // qt_scroll_bars.cpp, either direction
+MakeControl make_timer;                                     // qt_timers.cpp
+MakeControl make_shape;                                     // qt_shapes.cpp
 
 } // namespace form_host

@@ -70,7 +70,7 @@ public:
         w().setValue(value);
     }
 
-    void on_event(Event, std::function<void()> raise) override
+    void on_event(std::function<void()> raise) override
     {
         QObject::connect(&w(), &QScrollBar::valueChanged, &w(), [raise = std::move(raise)](int) { raise(); });
     }
@@ -78,7 +78,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<HostedControl> make_scroll_bar(const ControlRow& row, QWidget& parent)
+std::unique_ptr<HostedControl> make_scroll_bar(const ControlRow& row, QWidget& parent, Services&)
 {
     return std::make_unique<ScrollAdapter>(row, parent);
 }

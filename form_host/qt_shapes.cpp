@@ -90,7 +90,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<HostedControl> make_shape(const ControlRow& row, QWidget& parent)
+std::unique_ptr<HostedControl> make_shape(const ControlRow& row, QWidget& parent, Services&)
 {
     return std::make_unique<ShapeAdapter>(row, parent);
 }

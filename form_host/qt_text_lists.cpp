@@ -154,7 +154,7 @@ public:
     ListIndex list_index() const override { return to_list_index(name(), w().selected_row()); }
     int list_count() const override { return w().count(); }
 
-    void on_event(Event, std::function<void()> raise) override { w().user_click = std::move(raise); }
+    void on_event(std::function<void()> raise) override { w().user_click = std::move(raise); }
 };
 
 // An editable combo box whose typed text is never inserted and never selects an item by itself:
@@ -230,17 +230,17 @@ private:
 
 } // namespace
 
-std::unique_ptr<HostedControl> make_text_box(const ControlRow& row, QWidget& parent)
+std::unique_ptr<HostedControl> make_text_box(const ControlRow& row, QWidget& parent, Services&)
 {
     return std::make_unique<TextBoxAdapter>(row, parent);
 }
 
-std::unique_ptr<HostedControl> make_list_box(const ControlRow& row, QWidget& parent)
+std::unique_ptr<HostedControl> make_list_box(const ControlRow& row, QWidget& parent, Services&)
 {
     return std::make_unique<ListBoxAdapter>(row, parent);
 }
 
-std::unique_ptr<HostedControl> make_combo_box(const ControlRow& row, QWidget& parent)
+std::unique_ptr<HostedControl> make_combo_box(const ControlRow& row, QWidget& parent, Services&)
 {
     return std::make_unique<ComboBoxAdapter>(row, parent);
 }

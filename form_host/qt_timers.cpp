@@ -38,7 +38,7 @@ public:
             m_ticker->start();
     }
 
-    void on_event(Event, std::function<void()> raise) override { m_raise = std::move(raise); }
+    void on_event(std::function<void()> raise) override { m_raise = std::move(raise); }
 
 private:
     std::string m_name;
@@ -50,7 +50,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<HostedControl> make_timer(const ControlRow& row, Services& services)
+std::unique_ptr<HostedControl> make_timer(const ControlRow& row, QWidget&, Services& services)
 {
     return std::make_unique<TimerAdapter>(row, services);
 }

@@ -527,6 +527,9 @@ private slots:
             {{},
              {{"F", Event::Click, CmdGo_Click}},
              "faulty: binding 1 binds Click to the form F, which raises only Load"},
+            {{{"A", Kind::CommandButton, on_form, place, Tab{0}, {}}},
+             {{"A", Event::Click, nullptr}},
+             "faulty: binding 1 has no handler"},
         };
         for (const Case& faulty : cases) {
             const FormTable table{.name = "F", .caption = "F", .client = place, .controls = faulty.rows};
