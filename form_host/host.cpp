@@ -8,6 +8,7 @@
 #include "table_check.h"
 
 #include <QScopedValueRollback>
+#include <iostream>
 
 namespace form_host {
 
@@ -49,13 +50,13 @@ void Host::build()
 
     for (const Binding& binding : m_program.bindings)
         if (binding.event != Event::Load)
-            hosted(binding.control)->on_event([this, handler = binding.handler] { dispatch(handler); });
+            hosted(binding.control)->on_event([this, &binding] { dispatch(binding); });
 }
 
 void Host::start()
 {
-    if (Handler load = bound(m_program.form.name, Event::Load))
-        dispatch(load);
+    if (const Binding* load = bound(m_program.form.name, Event::Load))
+        dispatch(*load);
     if (m_ended)
         return;
     m_window->show_at(m_program.form.start_up);
@@ -66,7 +67,7 @@ QWidget& Host::window()
     return *m_window;
 }
 
-void Host::dispatch(Handler handler)
+void Host::dispatch(const Binding& binding)
 {
     // One handler at a time, each to its end: what falls due meanwhile, a tick while a message
     // box is open included, is dropped rather than queued.
@@ -74,12 +75,28 @@ void Host::dispatch(Handler handler)
         return;
     const QScopedValueRollback busy(m_busy, true);
     try {
-        handler(*this);
+        binding.handler(*this);
     } catch (const EndRequest&) {
         m_window->close();
-    } catch (const std::exception& error) {
+    } catch (const RunTimeError& error) {
         m_services.message_box(*m_window, m_program.name, error.what());
+    } catch (const std::exception& fault) {
+        stop_at_fault(binding, fault.what());
+    } catch (...) {
+        stop_at_fault(binding, "an exception of no known type");
     }
+}
+
+// Anything else a handler throws is a defect in the program or the host. Dressed as a run-time
+// error it would pass for the program's own message; instead it is said plainly and the program
+// ends, with internal_fault_status from run.
+void Host::stop_at_fault(const Binding& binding, std::string_view what)
+{
+    std::cerr << m_program.name << ": internal fault in " << binding.control << ' '
+              << event_name(binding.event) << ": " << what << '\n';
+    m_faulted = true;
+    stop();
+    m_window->close();
 }
 
 void Host::stop()
@@ -90,11 +107,11 @@ void Host::stop()
             timer->set_enabled(truth_false);
 }
 
-Handler Host::bound(std::string_view control, Event event) const
+const Binding* Host::bound(std::string_view control, Event event) const
 {
     for (const Binding& binding : m_program.bindings)
         if (binding.control == control && binding.event == event)
-            return binding.handler;
+            return &binding;
     return nullptr;
 }
 

@@ -13,6 +13,9 @@ class QWidget;
 
 namespace form_host {
 
+// The exit status of a program stopped by an internal fault: a defect, not a run-time error.
+inline constexpr int internal_fault_status = 70;
+
 class FormWindow;
 class HostedControl;
 
@@ -30,7 +33,8 @@ public:
     void start();
 
     QWidget& window();
-    bool ended() const { return m_ended; } // by End or by closing its window
+    bool ended() const { return m_ended; }     // by End, by closing its window or by a fault
+    bool faulted() const { return m_faulted; } // a handler threw what no operation throws
 
     std::string_view name() const override;
     Twips width() const override;
@@ -46,9 +50,10 @@ protected:
 
 private:
     void build();
-    void dispatch(Handler handler);
+    void dispatch(const Binding& binding);
+    void stop_at_fault(const Binding& binding, std::string_view what);
     void stop();
-    Handler bound(std::string_view control, Event event) const;
+    const Binding* bound(std::string_view control, Event event) const;
     HostedControl* hosted(std::string_view name) const;
 
     const Program& m_program;
@@ -58,6 +63,7 @@ private:
     std::unique_ptr<FormWindow> m_window; // destroyed before the controls that point into it
     bool m_busy = false;
     bool m_ended = false;
+    bool m_faulted = false;
 };
 
 } // namespace form_host

@@ -42,7 +42,8 @@ int run(int argc, char** argv, const Program& program)
     try {
         Host host(program);
         host.start();
-        return host.ended() ? 0 : QApplication::exec();
+        const int status = host.ended() ? 0 : QApplication::exec();
+        return host.faulted() ? internal_fault_status : status;
     } catch (const TableError& error) {
         std::cerr << error.what() << '\n';
         return 1;

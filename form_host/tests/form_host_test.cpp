@@ -18,6 +18,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <any>
+#include <iostream>
+#include <sstream>
 
 using namespace form_host;
 using form_host::testing::answering_boxes;
@@ -75,6 +78,12 @@ void CmdBad_Click(Form& form)
     list.add_item("after");
 }
 
+// A defect: the form's variables are a ProbeVars, not an int.
+void CmdFault_Click(Form& form)
+{
+    ++form.vars<int>();
+}
+
 void CmdEnd_Click(Form& form)
 {
     form.end();
@@ -97,6 +106,7 @@ const FormTable probe_form{.name = "Probe", .caption = "Probe caption", .client 
     {"CmdBad",    Kind::CommandButton, on_form,     {1800, 1200,  900, 375}, Tab{4}, {.caption = "Bad"}},
     {"CmdBox",    Kind::CommandButton, on_form,     {1800, 1650,  900, 375}, Tab{11}, {.caption = "Box"}},
     {"CmdEnd",    Kind::CommandButton, on_form,     {2800, 1650,  900, 375}, Tab{12}, {.caption = "End"}},
+    {"CmdFault",  Kind::CommandButton, on_form,     {3300,  600,  900, 375}, Tab{13}, {.caption = "Fault"}},
     {"TmrOn",     Kind::Timer,         on_form,     no_place, no_tab, {.interval_ms = 100}},
     {"TmrOff",    Kind::Timer,         on_form,     no_place, no_tab, {.enabled = false, .interval_ms = 100}},
     {"ShpProbe",  Kind::Shape,         on_form,     {3000, 1200,  300, 300}, no_tab, {.border_style = 0, .shape = 3, .back_color = colour_red, .back_style = 1, .accessible_name = "Dot"}},
@@ -108,6 +118,7 @@ const Binding probe_bindings[] = {
     {"CmdBad",   Event::Click,  CmdBad_Click},
     {"CmdBox",   Event::Click,  CmdBox_Click},
     {"CmdEnd",   Event::Click,  CmdEnd_Click},
+    {"CmdFault", Event::Click,  CmdFault_Click},
     {"TmrOn",    Event::Timer,  TmrOn_Timer},
     {"HsbProbe", Event::Change, HsbProbe_Change},
 };
@@ -397,8 +408,33 @@ private slots:
             QString("RemoveItem on LstProbe failed: index 7 is outside the list (valid indices: 0 to 1)."));
         QCOMPARE(list.count(), 2); // what ran before the failure stays; nothing after it ran
         QCOMPARE(list.item(1)->text(), QString("before"));
+        QVERIFY(!form.host().faulted());
         click(form.widget("CmdGo"));
         QCOMPARE(vars(form).clicks, 1);
+    }
+
+    void a_fault_is_said_plainly_and_ends_the_program_rather_than_showing_a_box()
+    {
+        StartedForm form(probe);
+        std::ostringstream said;
+        std::vector<SeenBox> boxes;
+        {
+            const struct Capture
+            {
+                std::streambuf* was;
+                ~Capture() { std::cerr.rdbuf(was); }
+            } capture{std::cerr.rdbuf(said.rdbuf())};
+            boxes = answering_boxes([&] { click(form.widget("CmdFault")); });
+        }
+        QCOMPARE(boxes.size(), 0u);
+        QCOMPARE(QString::fromStdString(said.str()),
+                 QString("probe: internal fault in CmdFault Click: %1\n").arg(std::bad_any_cast().what()));
+        QVERIFY(form.host().faulted());
+        QVERIFY(form.host().ended());
+        QVERIFY(!form.window().isVisible());
+        QCOMPARE(form.host().get<Timer>("TmrOn").enabled(), truth_false);
+        click(form.widget("CmdGo"));
+        QCOMPARE(vars(form).clicks, 0);
     }
 
     void a_wrong_name_or_kind_is_a_clear_error()
