@@ -39,8 +39,6 @@ public:
         }
     }
 
-    std::string caption() const override { return w().text().toStdString(); }
-
     void on_event(std::function<void()> raise) override
     {
         QObject::connect(&w(), &QPushButton::clicked, &w(), std::move(raise));

@@ -16,8 +16,6 @@ public:
     {
         w().setTitle(from_text(row.props.caption.value_or("")));
     }
-
-    std::string caption() const override { return w().title().toStdString(); }
 };
 
 // Each container's option buttons are one tab stop. Qt hands that stop to the focused button but

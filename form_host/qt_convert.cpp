@@ -50,33 +50,41 @@ QColor qt_colour(Colour colour)
 
 namespace {
 
-// The system's sans-serif face when it covers Arabic script, else a known sans-serif face that does.
-QString arabic_sans_face()
+// The system's sans-serif face when it covers the script, else a known sans-serif face that does.
+QString sans_face_for(QFontDatabase::WritingSystem script)
 {
-    static const QString face = [] {
+    static std::map<QFontDatabase::WritingSystem, QString> faces;
+    auto found = faces.find(script);
+    if (found == faces.end()) {
         const QString system_sans = QFontInfo(QFont(QStringLiteral("Sans Serif"))).family();
-        const QStringList arabic = QFontDatabase::families(QFontDatabase::Arabic);
-        if (arabic.contains(system_sans))
-            return system_sans;
-        for (const QString& known :
-             {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Arabic"), QStringLiteral("FreeSans")})
-            if (arabic.contains(known))
-                return known;
-        return system_sans;
-    }();
-    return face;
+        const QStringList covering = QFontDatabase::families(script);
+        QString face = system_sans;
+        if (!covering.contains(system_sans))
+            for (const QString& known : {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Arabic"),
+                                         QStringLiteral("FreeSans")})
+                if (covering.contains(known)) {
+                    face = known;
+                    break;
+                }
+        found = faces.emplace(script, face).first;
+    }
+    return found->second;
 }
 
-// The face a table asks for where it is installed, else the fallback. Each lookup asks fontconfig
-// again, and a form's rows mostly share one face, so each face is resolved once.
-QString resolved_face(std::string_view face)
+// The script of a font's character set; a set other than Arabic is taken as Western.
+QFontDatabase::WritingSystem script_of(int charset)
 {
-    static std::map<std::string, QString, std::less<>> resolved;
-    auto found = resolved.find(face);
-    if (found == resolved.end()) {
-        const QString asked = from_text(face);
-        found = resolved.emplace(face, QFontDatabase::hasFamily(asked) ? asked : arabic_sans_face()).first;
-    }
+    return charset == arabic_charset ? QFontDatabase::Arabic : QFontDatabase::Latin;
+}
+
+// Each lookup asks fontconfig again, and a form's rows mostly share one face, so each face is
+// looked up once.
+bool installed(std::string_view face)
+{
+    static std::map<std::string, bool, std::less<>> known;
+    auto found = known.find(face);
+    if (found == known.end())
+        found = known.emplace(face, QFontDatabase::hasFamily(from_text(face))).first;
     return found->second;
 }
 
@@ -100,7 +108,8 @@ QString time_format_with_seconds(const QLocale& locale)
 
 QFont table_font(const Font& font)
 {
-    QFont qt_font(resolved_face(font.face));
+    // A face that is not installed gives way to one that covers the script of its character set.
+    QFont qt_font(installed(font.face) ? from_text(font.face) : sans_face_for(script_of(font.charset)));
     qt_font.setPointSizeF(font.points);
     qt_font.setBold(font.bold);
     return qt_font;
@@ -108,7 +117,7 @@ QFont table_font(const Font& font)
 
 QFont form_default_font()
 {
-    QFont font(arabic_sans_face());
+    QFont font(sans_face_for(QFontDatabase::Arabic)); // the script the forms' own fonts ask for
     font.setPointSizeF(8);
     return font;
 }

@@ -12,8 +12,9 @@
 #include <string>
 #include <string_view>
 
-// Where the host's values meet Qt's: twips become pixels, codes become Qt enums and colours, table
-// fonts become faces that are installed, and values become text in the user's regional format.
+// Where the host's values meet Qt's, for the adapters and the form's window: twips become pixels,
+// alignment codes and colours become Qt's, table fonts become installed faces, and values become
+// text in the user's regional format.
 namespace form_host {
 
 inline constexpr double twips_per_pixel = 15; // at 96 pixels per inch

@@ -59,8 +59,6 @@ public:
     }
 
     Int16 value() const override { return static_cast<Int16>(w().value()); }
-    Int16 min() const override { return static_cast<Int16>(w().minimum()); }
-    Int16 max() const override { return static_cast<Int16>(w().maximum()); }
 
     void set_value(Int16 value) override
     {
