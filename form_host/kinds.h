@@ -27,7 +27,7 @@ struct KindRow
     MakeControl* make;
 };
 
-// Fails the build for a kind without a row.
+// The row of the kind; a kind without one does not build (kinds.cpp).
 KindRow kind_row(Kind kind);
 
 std::string_view event_name(Event event);
