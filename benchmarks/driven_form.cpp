@@ -3,33 +3,19 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 namespace benchmarks {
 
-// Counts the form's paint events, and closes any message box: one waits for a user who is not there.
-class DrivenForm::Watcher final : public QObject
+// Counts the paint events of the form's widgets.
+class DrivenForm::PaintCounter final : public QObject
 {
 public:
-    explicit Watcher(QWidget& window) : m_window(window)
-    {
-        qApp->installEventFilter(this);
-        m_boxes_check.setInterval(1000);
-        QObject::connect(&m_boxes_check, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                boxes << box->text();
-                box->reject();
-            }
-        });
-        m_boxes_check.start();
-    }
+    explicit PaintCounter(QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
 
-    ~Watcher() override { qApp->removeEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
 
     int paints = 0;
-    QStringList boxes;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -42,14 +28,14 @@ protected:
 
 private:
     QWidget& m_window;
-    QTimer m_boxes_check;
 };
 
-DrivenForm::DrivenForm(const form_host::Program& program, form_host::Ticks ticks,
-                       form_host::Host::Clock clock)
-    : m_name(program.name), m_host(std::make_unique<form_host::Host>(program, std::move(clock), ticks))
+DrivenForm::DrivenForm(const form_host::Program& program, form_host::testing::Ticks ticks,
+                       form_host::testing::Clock clock)
+    : m_name(program.name), m_services(std::move(clock), ticks),
+      m_host(std::make_unique<form_host::Host>(program, m_services))
 {
-    m_watcher = std::make_unique<Watcher>(window());
+    m_paints = std::make_unique<PaintCounter>(window());
     m_host->start();
     window().activateWindow();
     if (!QTest::qWaitForWindowExposed(&window()))
@@ -77,12 +63,15 @@ void DrivenForm::settle()
 
 int DrivenForm::paints() const
 {
-    return m_watcher->paints;
+    return m_paints->paints;
 }
 
-const QStringList& DrivenForm::boxes() const
+QStringList DrivenForm::boxes() const
 {
-    return m_watcher->boxes;
+    QStringList texts;
+    for (const form_host::testing::SeenBox& box : m_services.boxes())
+        texts << box.text;
+    return texts;
 }
 
 } // namespace benchmarks

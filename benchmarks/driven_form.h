@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form_host/host.h"
+#include "form_host/testing/testing.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -9,25 +10,28 @@
 #include <string>
 #include <string_view>
 
-// A program's form built from its tables as its main builds it, for a benchmark to work as a user would.
+// A program's form built from its tables as its main builds it, for a benchmark to work as a user
+// would; its services record, so a message box waits for no one.
 namespace benchmarks {
 
 class DrivenForm
 {
 public:
-    DrivenForm(const form_host::Program& program, form_host::Ticks ticks, form_host::Host::Clock clock = {});
+    DrivenForm(const form_host::Program& program, form_host::testing::Ticks ticks,
+               form_host::testing::Clock clock = {});
     ~DrivenForm();
 
     DrivenForm(const DrivenForm&) = delete;
     DrivenForm& operator=(const DrivenForm&) = delete;
 
     form_host::Host& host() { return *m_host; }
+    form_host::testing::RecordingServices& services() { return m_services; }
     QWidget& window() { return m_host->window(); }
 
     // The control's widget; throws std::runtime_error naming the program and the control.
     template <class W = QWidget> W& widget(std::string_view control)
     {
-        if (auto* found = qobject_cast<W*>(m_host->widget(control)))
+        if (auto* found = qobject_cast<W*>(form_host::testing::control_widget(*m_host, control)))
             return *found;
         throw std::runtime_error(std::string(m_name) + " has no such widget: " + std::string(control));
     }
@@ -37,15 +41,16 @@ public:
     void settle();
 
     int paints() const; // paint events that the form's widgets have received
-    // The texts of the message boxes that opened, each closed at once: a benchmark opens none.
-    const QStringList& boxes() const;
+    // The texts of the message boxes that opened: a benchmark opens none.
+    QStringList boxes() const;
 
 private:
-    class Watcher;
+    class PaintCounter;
 
     std::string_view m_name;
+    form_host::testing::RecordingServices m_services;
     std::unique_ptr<form_host::Host> m_host;
-    std::unique_ptr<Watcher> m_watcher;
+    std::unique_ptr<PaintCounter> m_paints;
 };
 
 } // namespace benchmarks

@@ -29,7 +29,7 @@ struct Timed
 };
 
 // A clock one second later at each reading, so that every tick and every Show changes a clock's text.
-form_host::Host::Clock advancing_clock()
+form_host::testing::Clock advancing_clock()
 {
     auto seconds = std::make_shared<qint64>(0);
     return [seconds] { return QDateTime(QDate(2024, 1, 1), QTime(12, 0)).addSecs((*seconds)++); };
@@ -71,7 +71,7 @@ std::vector<TimedStep> table_steps(DrivenForm& form, const ProgramFacts& facts)
             steps.push_back(arrow_step(form, row.name));
         if (row.kind == Kind::Timer && bound_handler(program, row.name, Event::Timer) != nullptr)
             steps.push_back({std::string(row.name) + " tick", [](int) {},
-                             [&form, name = row.name] { form.host().deliver_tick(name); }});
+                             [&form, name = row.name] { form.services().deliver_tick(name); }});
     }
     return steps;
 }
@@ -98,12 +98,12 @@ void latency_figure(const Options& options)
         try {
             if (const auto& grown = facts->growing_list)
                 for (const int size : {5, options.big_list}) {
-                    DrivenForm form(facts->program, form_host::Ticks::Delivered);
+                    DrivenForm form(facts->program, form_host::testing::Ticks::Delivered);
                     grow_list(form, grown->list, size);
                     time_all(form, list_steps(form, *grown), name, std::to_string(size), options.samples,
                              results);
                 }
-            DrivenForm form(facts->program, form_host::Ticks::Delivered, advancing_clock());
+            DrivenForm form(facts->program, form_host::testing::Ticks::Delivered, advancing_clock());
             bring_running_state(form, *facts);
             time_all(form, table_steps(form, *facts), name, "", options.samples, results);
         } catch (const std::exception& error) {

@@ -24,7 +24,7 @@ std::vector<const ProgramFacts*> chosen_programs(const std::vector<std::string>&
 std::string_view bring_running_state(DrivenForm& form, const ProgramFacts& facts)
 {
     if (facts.running.bring != nullptr)
-        facts.running.bring(form.host());
+        facts.running.bring(form.host(), form.services());
     form.settle();
     return facts.running.name;
 }

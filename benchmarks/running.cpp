@@ -98,7 +98,7 @@ void run_program(const ProgramFacts& facts, const Options& options, std::vector<
 {
     const std::string name(facts.program.name);
     LoggedProgram logged(facts.program);
-    DrivenForm form(logged.program(), form_host::Ticks::FromTimers);
+    DrivenForm form(logged.program(), form_host::testing::Ticks::FromTimers);
     const std::string state(bring_running_state(form, facts));
     for (std::size_t slot = 0; slot < logged.timers.size(); ++slot)
         tick_logs[slot].ticks.clear();

@@ -30,7 +30,7 @@ void scale_figure(const Options& options)
         if (!grown)
             continue;
         const std::string name(facts->program.name);
-        DrivenForm form(facts->program, form_host::Ticks::Delivered);
+        DrivenForm form(facts->program, form_host::testing::Ticks::Delivered);
         std::vector<TimedStep> steps = list_steps(form, *grown);
         steps.push_back({.name = "full repaint", .act = [&form] { form.window().repaint(); }});
         std::vector<std::vector<double>> medians(steps.size());

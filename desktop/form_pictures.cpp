@@ -6,6 +6,7 @@
 
 #include "form_host/testing/clock.h"
 #include "form_host/testing/program_facts.h"
+#include "form_host/testing/recording.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,10 +23,11 @@ namespace {
 
 QImage render(const testing::ProgramFacts& facts)
 {
-    Host host(facts.program, testing::fixed_clock, Ticks::Delivered);
+    testing::RecordingServices services(testing::fixed_clock, testing::Ticks::Delivered);
+    Host host(facts.program, services);
     host.start();
     QApplication::setActiveWindow(&host.window());
-    facts.picture(host);
+    facts.picture(host, services);
     return host.window().grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 

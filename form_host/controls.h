@@ -21,18 +21,17 @@ protected:
     Control& operator=(const Control&) = delete;
 };
 
+// No handler reads or sets a command button or a frame; they are looked up by kind all the same.
 class CommandButton : public Control
 {
 public:
     static constexpr std::string_view kind_name = "command button";
-    virtual std::string caption() const = 0;
 };
 
 class Frame : public Control
 {
 public:
     static constexpr std::string_view kind_name = "frame";
-    virtual std::string caption() const = 0;
 };
 
 class Label : public Control
@@ -102,8 +101,6 @@ public:
     static constexpr std::string_view kind_name = "scroll bar";
     virtual Int16 value() const = 0;
     virtual void set_value(Int16 value) = 0; // raises Change when it differs
-    virtual Int16 min() const = 0;
-    virtual Int16 max() const = 0;
 };
 
 class Timer : public Control

@@ -47,12 +47,14 @@ struct In
 };
 inline constexpr In on_form{};
 
+inline constexpr int arabic_charset = 178;
+
 struct Font
 {
     std::string_view face{};
     double points = 0;
     bool bold = false;
-    int charset = 0;
+    int charset = 0; // 0 Western, arabic_charset: the script a stand-in for a missing face covers
 };
 
 // Only what differs from the kind's defaults; the host fills in the rest.

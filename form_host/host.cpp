@@ -1,84 +1,16 @@
 #include "host.h"
 
 #include "arithmetic.h"
+#include "form_window.h"
+#include "kinds.h"
 #include "qt_controls.h"
 #include "run_time_error.h"
 #include "table_check.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QLocale>
-#include <QMessageBox>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QScopedValueRollback>
-#include <QScreen>
-#include <QWidget>
-#include <algorithm>
-#include <cmath>
+#include <iostream>
 
 namespace form_host {
-
-// The form's own window: its client area holds the controls and the printed lines.
-class FormWindow final : public QWidget
-{
-public:
-    explicit FormWindow(std::function<void()> closing) : m_closing(std::move(closing)) {}
-
-    const std::vector<QString>& printed() const { return m_printed; }
-
-    // Lines print one below the other from the top; a line below the tallest window the screens
-    // allow can never be seen, so it moves the print position on and is not kept.
-    void print(QString line)
-    {
-        const int height = line_height();
-        const auto row = static_cast<int>(m_printed.size());
-        if (row >= visible_rows(height))
-            return;
-        m_printed.push_back(std::move(line));
-        update(0, row * height, width(), height);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        if (m_printed.empty())
-            return;
-        // Only the lines that meet the damaged area are drawn, however many there are.
-        const int height = line_height();
-        const QRect area = event->rect();
-        const auto last_line = static_cast<int>(m_printed.size()) - 1;
-        const int first = std::clamp(area.top() / height, 0, last_line);
-        const int last = std::clamp(area.bottom() / height, 0, last_line);
-        QPainter painter(this);
-        painter.setPen(palette().windowText().color());
-        for (int i = first; i <= last; ++i)
-            painter.drawText(QRect(0, i * height, width(), height),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                             m_printed[static_cast<std::size_t>(i)]);
-    }
-
-    void closeEvent(QCloseEvent* event) override
-    {
-        m_closing();
-        event->accept();
-    }
-
-private:
-    // At a very low font resolution a line's spacing rounds to 0; a line is at least a pixel high.
-    int line_height() const { return std::max(1, fontMetrics().lineSpacing()); }
-
-    static int visible_rows(int line_height)
-    {
-        int tallest = 0;
-        for (const QScreen* screen : QGuiApplication::screens())
-            tallest = std::max(tallest, screen->virtualGeometry().height());
-        return tallest / line_height + 1;
-    }
-
-    std::function<void()> m_closing;
-    std::vector<QString> m_printed; // the lines that can still appear
-};
 
 namespace {
 
@@ -87,102 +19,47 @@ struct EndRequest
 {
 };
 
-// The locale's long time form, which has the seconds, without its time zone and the brackets some
-// locales put round it.
-QString time_format_with_seconds(const QLocale& locale)
-{
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    QString result;
-    bool quoted = false;
-    for (QChar c : format) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (quoted || c != u't')
-            result += c;
-    }
-    return result.remove(QStringLiteral("()")).remove(QStringLiteral("[]")).simplified();
-}
-
 } // namespace
 
-Host::Host(const Program& program, Clock clock, Ticks ticks) : m_program(program), m_clock(std::move(clock))
+Host::Host(const Program& program, Services& services) : m_program(program), m_services(services)
 {
     check_tables(program);
-    if (!m_clock)
-        m_clock = [] { return QDateTime::currentDateTime(); };
-    build(ticks);
+    build();
 }
 
 Host::~Host() = default;
 
-void Host::build(Ticks ticks)
+void Host::build()
 {
     const FormTable& form = m_program.form;
-    m_window = std::make_unique<FormWindow>([this] { stop(); });
-    m_window->setObjectName(from_text(form.name));
-    m_window->setWindowTitle(from_text(form.caption));
-    m_window->setFont(form_default_font());
-    const QRect client = pixel_rect(form.client);
-    m_window->resize(client.size());
-
-    const bool fixed = form.border == FormBorder::FixedSingle;
-    if (fixed)
-        m_window->setFixedSize(client.size());
-    if (fixed || !form.min_button || !form.max_button) {
-        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (form.min_button)
-            flags |= Qt::WindowMinimizeButtonHint;
-        if (form.max_button && !fixed)
-            flags |= Qt::WindowMaximizeButtonHint;
-        m_window->setWindowFlags(flags);
-    }
+    m_window = std::make_unique<FormWindow>(form, [this] { stop(); });
 
     for (const ControlRow& row : form.controls) {
         QWidget* parent = m_window.get();
         if (!row.in.frame.empty() && row.in.frame != form.name)
             parent = hosted(row.in.frame)->widget();
-        auto& made = m_controls.emplace_back(make_control(row, *parent, ticks));
+        auto& made = m_controls.emplace_back(kind_row(row.kind).make(row, *parent, m_services));
         m_by_name.emplace(std::string(row.name), made.get());
     }
 
-    std::vector<std::pair<int, QWidget*>> tabbed;
-    for (std::size_t i = 0; i < form.controls.size(); ++i) {
-        QWidget* widget = m_controls[i]->widget();
-        if (form.controls[i].tab && widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) != 0)
-            tabbed.emplace_back(form.controls[i].tab->position, widget);
-    }
-    std::sort(tabbed.begin(), tabbed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [position, widget] : tabbed)
-        m_tab_order.push_back(widget);
-    for (std::size_t i = 1; i < m_tab_order.size(); ++i)
-        QWidget::setTabOrder(m_tab_order[i - 1], m_tab_order[i]);
+    std::vector<std::pair<int, QWidget*>> stops;
+    for (std::size_t i = 0; i < form.controls.size(); ++i)
+        if (QWidget* widget = m_controls[i]->widget(); widget != nullptr && form.controls[i].tab)
+            stops.emplace_back(form.controls[i].tab->position, widget);
+    m_window->order_tabs(std::move(stops));
 
     for (const Binding& binding : m_program.bindings)
         if (binding.event != Event::Load)
-            hosted(binding.control)->on_event(binding.event, [this, handler = binding.handler] {
-                dispatch(handler);
-            });
+            hosted(binding.control)->on_event([this, &binding] { dispatch(binding); });
 }
 
 void Host::start()
 {
-    if (Handler load = bound(m_program.form.name, Event::Load))
-        dispatch(load);
+    if (const Binding* load = bound(m_program.form.name, Event::Load))
+        dispatch(*load);
     if (m_ended)
         return;
-    if (m_program.form.start_up == StartUp::CentreScreen) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = m_window->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            m_window->move(frame.topLeft());
-        }
-    }
-    m_window->show();
-    const auto first = std::find_if(m_tab_order.begin(), m_tab_order.end(),
-                                    [](const QWidget* widget) { return widget->isEnabled(); });
-    if (first != m_tab_order.end())
-        (*first)->setFocus(Qt::TabFocusReason);
+    m_window->show_at(m_program.form.start_up);
 }
 
 QWidget& Host::window()
@@ -190,26 +67,7 @@ QWidget& Host::window()
     return *m_window;
 }
 
-QWidget* Host::widget(std::string_view control)
-{
-    HostedControl* found = hosted(control);
-    return found != nullptr ? found->widget() : nullptr;
-}
-
-void Host::deliver_tick(std::string_view timer)
-{
-    if (get<Timer>(timer).enabled() == truth_false)
-        return;
-    if (Handler handler = bound(timer, Event::Timer))
-        dispatch(handler);
-}
-
-const std::vector<QString>& Host::printed_lines() const
-{
-    return m_window->printed();
-}
-
-void Host::dispatch(Handler handler)
+void Host::dispatch(const Binding& binding)
 {
     // One handler at a time, each to its end: what falls due meanwhile, a tick while a message
     // box is open included, is dropped rather than queued.
@@ -217,12 +75,28 @@ void Host::dispatch(Handler handler)
         return;
     const QScopedValueRollback busy(m_busy, true);
     try {
-        handler(*this);
+        binding.handler(*this);
     } catch (const EndRequest&) {
         m_window->close();
-    } catch (const std::exception& error) {
-        show_box(QString::fromUtf8(error.what()));
+    } catch (const RunTimeError& error) {
+        m_services.message_box(*m_window, m_program.name, error.what());
+    } catch (const std::exception& fault) {
+        stop_at_fault(binding, fault.what());
+    } catch (...) {
+        stop_at_fault(binding, "an exception of no known type");
     }
+}
+
+// Anything else a handler throws is a defect in the program or the host. Dressed as a run-time
+// error it would pass for the program's own message; instead it is said plainly and the program
+// ends, with internal_fault_status from run.
+void Host::stop_at_fault(const Binding& binding, std::string_view what)
+{
+    std::cerr << m_program.name << ": internal fault in " << binding.control << ' '
+              << event_name(binding.event) << ": " << what << '\n';
+    m_faulted = true;
+    stop();
+    m_window->close();
 }
 
 void Host::stop()
@@ -233,11 +107,11 @@ void Host::stop()
             timer->set_enabled(truth_false);
 }
 
-Handler Host::bound(std::string_view control, Event event) const
+const Binding* Host::bound(std::string_view control, Event event) const
 {
     for (const Binding& binding : m_program.bindings)
         if (binding.control == control && binding.event == event)
-            return binding.handler;
+            return &binding;
     return nullptr;
 }
 
@@ -260,56 +134,32 @@ std::string_view Host::name() const
 
 Twips Host::width() const
 {
-    return static_cast<Twips>(to_twips(m_window->frameGeometry().width()));
-}
-
-void Host::show_box(const QString& text)
-{
-    QMessageBox box(QMessageBox::NoIcon, from_text(m_program.name), text, QMessageBox::Ok, m_window.get());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    return m_window->outer_width();
 }
 
 void Host::message_box(std::string_view prompt)
 {
-    show_box(from_text(prompt));
+    m_services.message_box(*m_window, m_program.name, prompt);
 }
 
 void Host::print(std::string_view line)
 {
-    m_window->print(from_text(line));
+    m_services.print(*m_window, line);
 }
 
 std::string Host::clock_text(ClockText which)
 {
-    const QLocale locale;
-    const QDateTime now = m_clock();
-    const QString time = locale.toString(now.time(), time_format_with_seconds(locale));
-    const QString date = locale.toString(now.date(), QLocale::ShortFormat);
-    switch (which) {
-    case ClockText::Time:
-        return time.toStdString();
-    case ClockText::Date:
-        return date.toStdString();
-    case ClockText::DateAndTime:
-        return (date + u' ' + time).toStdString();
-    }
-    return {};
+    return form_host::clock_text(which, m_services.now());
 }
 
 std::string Host::real_to_text(double value) const
 {
-    return form_host::real_to_text(value, QLocale().decimalPoint().toStdString());
+    return form_host::real_to_text(value, decimal_separator());
 }
 
 float Host::text_to_real(std::string_view text) const
 {
-    bool ok = false;
-    const float value = QLocale().toFloat(from_text(text), &ok);
-    if (!ok || !std::isfinite(value))
-        throw RunTimeError("Type mismatch: text to real failed: '" + std::string(text) +
-                           "' is not a number.");
-    return value;
+    return locale_text_to_real(text);
 }
 
 void Host::end()

@@ -2,11 +2,8 @@
 
 #include "form.h"
 #include "form_table.h"
-#include "qt_controls.h"
+#include "services.h"
 
-#include <QDateTime>
-#include <QString>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,17 +13,19 @@ class QWidget;
 
 namespace form_host {
 
+// The exit status of a program stopped by an internal fault: a defect, not a run-time error.
+inline constexpr int internal_fault_status = 70;
+
 class FormWindow;
+class HostedControl;
 
 // One program's form on Qt widgets: builds it from the tables, delivers its events one handler at
-// a time and serves the toolkit's calls.
+// a time and serves the toolkit's calls through its services.
 class Host final : public Form
 {
 public:
-    using Clock = std::function<QDateTime()>;
-
-    // Throws TableError when the tables cannot be built. The clock defaults to the system's.
-    explicit Host(const Program& program, Clock clock = {}, Ticks ticks = Ticks::FromTimers);
+    // Throws TableError when the tables cannot be built. The services outlive the host.
+    explicit Host(const Program& program, Services& services = qt_services());
     ~Host() override;
 
     // Runs Load, then shows the form at its start-up place with the focus on the first control
@@ -34,12 +33,8 @@ public:
     void start();
 
     QWidget& window();
-    QWidget* widget(std::string_view control); // nullptr for a timer or an unknown name
-    // A timer's tick, as its own timer delivers it: nothing while the timer is stopped, and
-    // dropped while a handler runs.
-    void deliver_tick(std::string_view timer);
-    const std::vector<QString>& printed_lines() const;
-    bool ended() const { return m_ended; }
+    bool ended() const { return m_ended; }     // by End, by closing its window or by a fault
+    bool faulted() const { return m_faulted; } // a handler threw what no operation throws
 
     std::string_view name() const override;
     Twips width() const override;
@@ -54,21 +49,21 @@ protected:
     Control* find(std::string_view name) override;
 
 private:
-    void build(Ticks ticks);
-    void dispatch(Handler handler);
-    void show_box(const QString& text);
+    void build();
+    void dispatch(const Binding& binding);
+    void stop_at_fault(const Binding& binding, std::string_view what);
     void stop();
-    Handler bound(std::string_view control, Event event) const;
+    const Binding* bound(std::string_view control, Event event) const;
     HostedControl* hosted(std::string_view name) const;
 
     const Program& m_program;
-    Clock m_clock;
+    Services& m_services;
     std::vector<std::unique_ptr<HostedControl>> m_controls; // in table order
     std::map<std::string, HostedControl*, std::less<>> m_by_name;
-    std::vector<QWidget*> m_tab_order;
     std::unique_ptr<FormWindow> m_window; // destroyed before the controls that point into it
     bool m_busy = false;
     bool m_ended = false;
+    bool m_faulted = false;
 };
 
 } // namespace form_host

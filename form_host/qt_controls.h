@@ -2,29 +2,18 @@
 
 #include "controls.h"
 #include "form_table.h"
+#include "kinds.h"
+#include "qt_convert.h"
 
-#include <QFont>
-#include <QRect>
-#include <QString>
+#include <QWidget>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
-class QWidget;
-
-// The Qt side of the controls. Twips become pixels and codes become Qt enums here, nowhere else.
+// The Qt side of the controls: an adapter per kind, in a file per family of kinds, each
+// implementing the control's interface on a Qt widget.
 namespace form_host {
-
-inline constexpr double twips_per_pixel = 15; // at 96 pixels per inch
-
-int to_pixels(double twips);
-double to_twips(int pixels);
-QRect pixel_rect(const Place& place);
-
-QString from_text(std::string_view text);
-
-QFont table_font(const Font& font);
-QFont form_default_font();
 
 // What the host holds for each control of the form.
 class HostedControl
@@ -33,16 +22,48 @@ public:
     virtual ~HostedControl() = default;
     virtual Control& control() = 0;
     virtual QWidget* widget() = 0; // nullptr: never drawn
-    // Calls raise for each occurrence of the event; only for events the kind can raise.
-    virtual void on_event(Event event, std::function<void()> raise) = 0;
+    // Calls raise each time the control raises the event of its kind's row.
+    virtual void on_event(std::function<void()> raise) = 0;
 };
 
-// Where timer ticks come from: the timers themselves, or only Host::deliver_tick (for tests that
-// must be exact and repeatable).
-enum class Ticks { FromTimers, Delivered };
+// A drawn control: its widget takes the row's name, place, font and accessible name.
+template <class Interface, class Widget> class Adapter : public Interface, public HostedControl
+{
+public:
+    Adapter(const ControlRow& row, Widget* widget) : m_name(row.name), m_widget(widget)
+    {
+        widget->setObjectName(from_text(row.name));
+        widget->setGeometry(pixel_rect(row.place));
+        if (row.props.font)
+            widget->setFont(table_font(*row.props.font));
+        if (row.props.accessible_name)
+            widget->setAccessibleName(from_text(*row.props.accessible_name));
+    }
 
-// Creates the control of a row with its stored properties and the kind's defaults.
-// parent is the form window or the frame that holds it.
-std::unique_ptr<HostedControl> make_control(const ControlRow& row, QWidget& parent, Ticks ticks);
+    std::string_view name() const final { return m_name; }
+    Control& control() final { return *this; }
+    QWidget* widget() override { return m_widget; }
+    // The table check refuses a binding to a kind that raises nothing, so this means a kind's row
+    // names an event its adapter does not raise.
+    void on_event(std::function<void()>) override
+    {
+        throw std::logic_error("control '" + m_name + "' raises no event");
+    }
+
+protected:
+    Widget& w() const { return *m_widget; }
+
+private:
+    std::string m_name;
+    Widget* m_widget; // owned by its parent widget
+};
+
+// The factories that the kinds' rows name.
+MakeControl make_command_button, make_label;                // qt_buttons_labels.cpp
+MakeControl make_text_box, make_list_box, make_combo_box;   // qt_text_lists.cpp
+MakeControl make_frame, make_option_button, make_check_box; // qt_choices.cpp
+MakeControl make_scroll_bar;                                // qt_scroll_bars.cpp, either direction
+MakeControl make_timer;                                     // qt_timers.cpp
+MakeControl make_shape;                                     // qt_shapes.cpp
 
 } // namespace form_host

@@ -1,7 +1,7 @@
 #include "run.h"
 
 #include "host.h"
-#include "qt_controls.h"
+#include "qt_convert.h"
 #include "table_check.h"
 
 #include <QApplication>
@@ -62,7 +62,8 @@ int run(int argc, char** argv, const Program& program)
     try {
         Host host(program);
         host.start();
-        return host.ended() ? 0 : QApplication::exec();
+        const int status = host.ended() ? 0 : QApplication::exec();
+        return host.faulted() ? internal_fault_status : status;
     } catch (const TableError& error) {
         std::cerr << error.what() << '\n';
         return 1;

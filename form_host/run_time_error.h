@@ -7,14 +7,15 @@
 namespace form_host {
 
 // A failing operation. The handler is abandoned where it throws; the host shows the message in a
-// box titled with the program's name and the program goes on.
+// box titled with the program's name and the program goes on. Any other exception out of a handler
+// is an internal fault, which ends the program.
 class RunTimeError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// "<operation> on <control>: <value> is outside <what> (<valid range>)."
+// Throws "<operation> on <control> failed: <value> is outside <what> (<valid>)."
 [[noreturn]] void fail_outside(std::string_view operation, std::string_view control, std::string_view value,
                                std::string_view what, std::string_view valid);
 

@@ -1,15 +1,12 @@
 #include "table_check.h"
 
+#include "kinds.h"
+
 #include <map>
 #include <string>
 
 namespace form_host {
 namespace {
-
-bool takes_tab(Kind kind)
-{
-    return kind != Kind::Timer && kind != Kind::Shape;
-}
 
 std::string row_text(std::size_t index, std::string_view name)
 {
@@ -43,67 +40,6 @@ private:
 
 } // namespace
 
-std::string_view kind_name(Kind kind)
-{
-    switch (kind) {
-    case Kind::CommandButton:
-        return "command button";
-    case Kind::Label:
-        return "label";
-    case Kind::TextBox:
-        return "text box";
-    case Kind::ListBox:
-        return "list box";
-    case Kind::ComboBox:
-        return "combo box";
-    case Kind::Frame:
-        return "frame";
-    case Kind::OptionButton:
-        return "option button";
-    case Kind::CheckBox:
-        return "check box";
-    case Kind::HScrollBar:
-        return "horizontal scroll bar";
-    case Kind::VScrollBar:
-        return "vertical scroll bar";
-    case Kind::Timer:
-        return "timer";
-    case Kind::Shape:
-        return "shape";
-    }
-    return "control";
-}
-
-std::string_view event_name(Event event)
-{
-    switch (event) {
-    case Event::Load:
-        return "Load";
-    case Event::Click:
-        return "Click";
-    case Event::Change:
-        return "Change";
-    case Event::Timer:
-        return "Timer";
-    }
-    return "event";
-}
-
-bool can_raise(Kind kind, Event event)
-{
-    switch (event) {
-    case Event::Click:
-        return kind == Kind::CommandButton || kind == Kind::ListBox;
-    case Event::Change:
-        return kind == Kind::HScrollBar || kind == Kind::VScrollBar;
-    case Event::Timer:
-        return kind == Kind::Timer;
-    case Event::Load:
-        return false; // only the form raises Load
-    }
-    return false;
-}
-
 void check_tables(const Program& program)
 {
     const Refusal refuse(program);
@@ -127,8 +63,8 @@ void check_tables(const Program& program)
 
         if (!row.tab)
             continue;
-        if (!takes_tab(row.kind))
-            refuse.row(i, "is a " + std::string(kind_name(row.kind)) + ", which takes no tab position");
+        if (const KindRow kind = kind_row(row.kind); !kind.takes_tab)
+            refuse.row(i, "is a " + std::string(kind.name) + ", which takes no tab position");
         if (const auto [earlier, fresh] = rows_by_tab.emplace(row.tab->position, i); !fresh)
             refuse.row(i, "takes tab position " + std::to_string(row.tab->position) + ", already taken by " +
                               row_text(earlier->second, form.controls[earlier->second].name));
@@ -145,9 +81,10 @@ void check_tables(const Program& program)
         } else if (const auto row = rows_by_name.find(binding.control); row == rows_by_name.end()) {
             refuse.binding(i, "names '" + std::string(binding.control) + "', which is not a control of " +
                                   std::string(form.name));
-        } else if (const Kind kind = form.controls[row->second].kind; !can_raise(kind, binding.event)) {
+        } else if (const KindRow kind = kind_row(form.controls[row->second].kind);
+                   kind.raises != binding.event) {
             refuse.binding(i, "binds " + event + " to '" + std::string(binding.control) + "', a " +
-                                  std::string(kind_name(kind)) + ", which cannot raise it");
+                                  std::string(kind.name) + ", which cannot raise it");
         }
         if (binding.handler == nullptr)
             refuse.binding(i, "has no handler");

@@ -13,13 +13,10 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
-// Throws TableError for a duplicate name, an unknown container, a shared tab position, a tab
-// position on a kind that takes none, or a binding to a missing control or an event its kind
-// cannot raise, or bound twice.
+// Throws TableError for a row that repeats a name or takes the form's, a container that is not a
+// frame stored before the row, a shared tab position or one on a kind that takes none; and for a
+// binding to a missing control, to the form for an event other than Load, to an event the
+// control's kind cannot raise, without a handler, or of an event already bound.
 void check_tables(const Program& program);
-
-bool can_raise(Kind kind, Event event);
-std::string_view kind_name(Kind kind);
-std::string_view event_name(Event event);
 
 } // namespace form_host

@@ -10,14 +10,14 @@ using namespace form_host::testing;
 namespace {
 
 // Half-way across at speed 40.
-void shown_in_picture(Host& host)
+void shown_in_picture(Host& host, RecordingServices& services)
 {
     host.get<ScrollBar>("HsbSpeed").set_value(40);
     for (int tick = 0; tick < 50; ++tick)
-        host.deliver_tick("TmrMove");
+        services.deliver_tick("TmrMove");
 }
 
-void at_full_speed(Host& host)
+void at_full_speed(Host& host, RecordingServices&)
 {
     widget_of<QScrollBar>(host, "HsbSpeed").setValue(100);
 }

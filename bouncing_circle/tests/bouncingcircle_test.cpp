@@ -5,7 +5,6 @@
 #include <QTest>
 #include <cmath>
 
-using form_host::Ticks;
 using form_host::Truth;
 using form_host::truth_false;
 using form_host::truth_true;
@@ -14,6 +13,7 @@ using form_host::twips_per_pixel;
 using form_host::testing::click_scroll_bar;
 using form_host::testing::drawn_pixels;
 using form_host::testing::StartedForm;
+using form_host::testing::Ticks;
 
 namespace {
 
@@ -29,7 +29,7 @@ Truth moving_right(StartedForm& form)
 
 void tick(StartedForm& form)
 {
-    form.host().deliver_tick("TmrMove");
+    form.services().deliver_tick("TmrMove");
 }
 
 // Resizes the window so that its outer width, frame included, is that many twips.

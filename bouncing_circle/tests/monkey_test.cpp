@@ -42,7 +42,7 @@ public:
                 .arg(m_left)
                 .arg(m_moving_right ? "right" : "left")
                 .arg(broken);
-        const int drawn = host.widget("ShpCirc")->x();
+        const int drawn = control_widget(host, "ShpCirc")->x();
         if (drawn != drawn_pixels(m_left))
             return QStringLiteral("the circle at %1 twips is drawn at %2 pixels").arg(m_left).arg(drawn);
         return {};

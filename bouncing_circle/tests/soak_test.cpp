@@ -19,7 +19,7 @@ private slots:
         StartedForm form(bouncingcircle::program, {}, Ticks::Delivered);
         form.widget<QScrollBar>("HsbSpeed").setValue(100);
 
-        const Soak run = soak(form.host(), {"TmrMove"}, 36000);
+        const Soak run = soak(form.services(), {"TmrMove"}, 36000);
 
         QVERIFY2(heap_kept_within_bound("bouncingcircle", run), "the heap grew past its bound");
         const Shape& circle = form.host().get<Shape>("ShpCirc");

@@ -15,7 +15,7 @@ inline std::vector<std::string_view> tab_stops()
 }
 
 // The time in G1, date and time in G2, each shown once.
-inline void show_time_and_both(form_host::Host& host)
+inline void show_time_and_both(form_host::Host& host, form_host::testing::RecordingServices&)
 {
     host.get<form_host::OptionButton>("OptTime").set_value(form_host::truth_true);
     host.get<form_host::CheckBox>("ChkTime").set_value(form_host::check_checked);
@@ -25,7 +25,7 @@ inline void show_time_and_both(form_host::Host& host)
 }
 
 // Both clocks to show date and time, the longest of their texts, picked with the mouse.
-inline void pick_date_and_time(form_host::Host& host)
+inline void pick_date_and_time(form_host::Host& host, form_host::testing::RecordingServices&)
 {
     for (const char* choice : {"OptBoth", "ChkTime", "ChkDate"})
         form_host::testing::click(form_host::testing::widget_of(host, choice));

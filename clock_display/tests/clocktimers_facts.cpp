@@ -8,16 +8,16 @@ using namespace form_host::testing;
 
 namespace {
 
-void shown_in_picture(Host& host)
+void shown_in_picture(Host& host, RecordingServices& services)
 {
-    clock_facts::show_time_and_both(host);
-    host.deliver_tick("TmrG1");
-    host.deliver_tick("TmrG2");
+    clock_facts::show_time_and_both(host, services);
+    services.deliver_tick("TmrG1");
+    services.deliver_tick("TmrG2");
 }
 
-void both_timers_showing_date_and_time(Host& host)
+void both_timers_showing_date_and_time(Host& host, RecordingServices& services)
 {
-    clock_facts::pick_date_and_time(host);
+    clock_facts::pick_date_and_time(host, services);
     click(widget_of(host, "CmdShowG1"));
     click(widget_of(host, "CmdShowG2"));
 }

@@ -20,8 +20,8 @@ form_host::Truth enabled(StartedForm& clock, const char* timer)
 
 void tick_both(StartedForm& clock)
 {
-    clock.host().deliver_tick("TmrG1");
-    clock.host().deliver_tick("TmrG2");
+    clock.services().deliver_tick("TmrG1");
+    clock.services().deliver_tick("TmrG2");
 }
 
 } // namespace
@@ -36,7 +36,7 @@ private slots:
     void both_timers_start_stopped_and_the_labels_stay_empty()
     {
         ManualClock time;
-        StartedForm clock(clocktimers::program, time.reading(), form_host::Ticks::Delivered);
+        StartedForm clock(clocktimers::program, time.reading(), form_host::testing::Ticks::Delivered);
         QCOMPARE(clock.window().windowTitle(), QString("Time/Date Display"));
         QCOMPARE(QApplication::focusWidget(), &clock.widget("CmdShowG1"));
         for (const char* timer : {"TmrG1", "TmrG2"}) {
@@ -53,7 +53,7 @@ private slots:
     void a_show_click_only_starts_its_own_timer()
     {
         ManualClock time;
-        StartedForm clock(clocktimers::program, time.reading(), form_host::Ticks::Delivered);
+        StartedForm clock(clocktimers::program, time.reading(), form_host::testing::Ticks::Delivered);
         click(clock.widget("OptTime"));
         click(clock.widget("ChkDate"));
         clock.host().get<form_host::Label>("LblG2").set_caption("other");
@@ -80,9 +80,9 @@ private slots:
     void g1_follows_the_options_and_the_clock_at_each_tick()
     {
         ManualClock time;
-        StartedForm clock(clocktimers::program, time.reading(), form_host::Ticks::Delivered);
+        StartedForm clock(clocktimers::program, time.reading(), form_host::testing::Ticks::Delivered);
         click(clock.widget("CmdShowG1"));
-        clock.host().deliver_tick("TmrG1");
+        clock.services().deliver_tick("TmrG1");
         QCOMPARE(caption(clock, "LblG1"), QString());
 
         const std::pair<const char*, QString> steps[] = {
@@ -91,12 +91,12 @@ private slots:
             const QString before = caption(clock, "LblG1");
             click(clock.widget(option));
             QCOMPARE(caption(clock, "LblG1"), before); // nothing until the tick
-            clock.host().deliver_tick("TmrG1");
+            clock.services().deliver_tick("TmrG1");
             QCOMPARE(caption(clock, "LblG1"), shown);
         }
 
         time.now = fixed_moment.addSecs(1);
-        clock.host().deliver_tick("TmrG1");
+        clock.services().deliver_tick("TmrG1");
         QCOMPARE(caption(clock, "LblG1"), QString("13:05:10"));
     }
 
@@ -120,14 +120,14 @@ private slots:
         };
         // clang-format on
         ManualClock time;
-        StartedForm clock(clocktimers::program, time.reading(), form_host::Ticks::Delivered);
+        StartedForm clock(clocktimers::program, time.reading(), form_host::testing::Ticks::Delivered);
         clock.host().get<form_host::Label>("LblG2").set_caption("earlier");
         click(clock.widget("CmdShowG2"));
         for (const Step& step : steps) {
             set_box(clock, "ChkTime", step.time_box);
             set_box(clock, "ChkDate", step.date_box);
             for (int tick = 0; tick < 2; ++tick) {
-                clock.host().deliver_tick("TmrG2");
+                clock.services().deliver_tick("TmrG2");
                 QCOMPARE(caption(clock, "LblG2"), step.shown);
             }
         }

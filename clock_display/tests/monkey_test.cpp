@@ -91,7 +91,7 @@ public:
             m_shown[g] = "";
             m_clicked[g] = false;
             m_clicks[g] = 0;
-            auto* show = qobject_cast<QAbstractButton*>(host.widget(groups[g].show));
+            auto* show = qobject_cast<QAbstractButton*>(control_widget(host, groups[g].show));
             QObject::connect(show, &QAbstractButton::clicked, show, [this, g] { ++m_clicks[g]; });
         }
     }

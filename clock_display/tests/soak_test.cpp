@@ -27,7 +27,7 @@ private slots:
         click(clock.widget("CmdShowG1"));
         click(clock.widget("CmdShowG2"));
 
-        const Soak run = soak(clock.host(), {"TmrG1", "TmrG2"}, 36000);
+        const Soak run = soak(clock.services(), {"TmrG1", "TmrG2"}, 36000);
 
         QVERIFY2(heap_kept_within_bound("clocktimers", run), "the heap grew past its bound");
         QCOMPARE(caption(clock, "LblG1"), QString("14:05:08")); // 50 ms before the last reading

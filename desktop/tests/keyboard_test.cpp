@@ -40,7 +40,7 @@ QString focused(const Program& program, StartedForm& form)
     const QWidget* focus = QApplication::focusWidget();
     for (const bool inside : {false, true})
         for (const ControlRow& row : program.form.controls) {
-            const QWidget* widget = form.host().widget(row.name);
+            const QWidget* widget = control_widget(form.host(), row.name);
             if (widget != nullptr && (widget == focus || (inside && widget->isAncestorOf(focus))))
                 return from_text(row.name);
         }
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(items_of(list), (QStringList{"Eng", "Med", "Pha", "Edu", "Sci", "Com"}));
         press(Qt::Key_Tab);
         press(Qt::Key_Return); // Print To Form
-        QCOMPARE(form.host().printed_lines(), std::vector<QString>{"Med"});
+        QCOMPARE(form.services().printed_lines(), std::vector<QString>{"Med"});
 
         // Into the list the focus comes with no item selected; Space selects the item it is on.
         tab_to(facultyquiz::program, form, "TxtIndex");
@@ -184,8 +184,8 @@ private slots:
         const bool timed = program == &clocktimers::program;
         const auto shown = [&] {
             if (timed) {
-                form.host().deliver_tick("TmrG1");
-                form.host().deliver_tick("TmrG2");
+                form.services().deliver_tick("TmrG1");
+                form.services().deliver_tick("TmrG2");
             }
             return QStringList{caption(form, "LblG1"), caption(form, "LblG2")};
         };
@@ -221,7 +221,7 @@ private slots:
             press(key);
             QCOMPARE(speed.value(), value);
         }
-        form.host().deliver_tick("TmrMove");
+        form.services().deliver_tick("TmrMove");
         QCOMPARE(form.host().get<Shape>("ShpCirc").left(), Twips{122});
     }
 

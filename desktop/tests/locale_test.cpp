@@ -100,12 +100,12 @@ private slots:
         const LocaleScope scope(locale);
         StartedForm form(
             *program, [now] { return now; }, Ticks::Delivered);
-        Host& host = form.host();
+        RecordingServices& services = form.services();
         const auto show = [&](const char* button) {
             click(form.widget(button));
             if (program == &clocktimers::program) {
-                host.deliver_tick("TmrG1");
-                host.deliver_tick("TmrG2");
+                services.deliver_tick("TmrG1");
+                services.deliver_tick("TmrG2");
             }
         };
 

@@ -79,7 +79,7 @@ private slots:
         bring_to(form, faculty, state);
         auto& list = form.host().get<ListControl>(faculty.list);
         const auto items = items_of(list);
-        const auto printed = form.host().printed_lines();
+        const auto printed = form.services().printed_lines();
 
         const auto boxes = answering_boxes([&] { click(form.widget(button.toStdString())); });
 
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(boxes[0].buttons, QStringList{"OK"});
         QCOMPARE(items_of(list), items);
         QCOMPARE(list.list_index(), no_selection);
-        QCOMPARE(form.host().printed_lines(), printed);
+        QCOMPARE(form.services().printed_lines(), printed);
         click(form.widget("CmdAdd"));
         QCOMPARE(list.list_count(), static_cast<int>(items.size()) + 1);
     }

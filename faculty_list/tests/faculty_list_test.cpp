@@ -47,7 +47,7 @@ private slots:
         select_item(form, *edition, 4);
         for (int i = 0; i < 2; ++i)
             click(form.widget("CmdPrintF"));
-        QCOMPARE(form.host().printed_lines(), (std::vector<QString>{"Med", "Med", "Med"}));
+        QCOMPARE(form.services().printed_lines(), (std::vector<QString>{"Med", "Med", "Med"}));
     }
 
     void print_to_msgbox_shows_the_selected_item_data()
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(shown_items(form, *edition), left);
         QCOMPARE(selected(form, *edition), -1);
         click(form.widget("CmdPrintF"));
-        QCOMPARE(form.host().printed_lines(), std::vector<QString>{second});
+        QCOMPARE(form.services().printed_lines(), std::vector<QString>{second});
     }
 
     void clear_then_add_appends_com_each_time_data() { edition_rows(); }
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(shown_items(form, *edition), (QStringList{"Com", "Com", "Com"}));
         QCOMPARE(selected(form, *edition), -1);
         click(form.widget("CmdPrintF"));
-        QCOMPARE(form.host().printed_lines(), std::vector<QString>{"Com"});
+        QCOMPARE(form.services().printed_lines(), std::vector<QString>{"Com"});
     }
 };
 

@@ -10,7 +10,7 @@ using namespace form_host::testing;
 namespace {
 
 // Med printed and Pha picked.
-void shown_in_picture(Host& host)
+void shown_in_picture(Host& host, RecordingServices&)
 {
     press(host, "CmdPrintF");
     widget_of<QComboBox>(host, "CmbFaculty").setCurrentIndex(2);

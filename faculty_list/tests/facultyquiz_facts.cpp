@@ -11,7 +11,7 @@ using namespace form_host::testing;
 namespace {
 
 // Med printed, Pha selected and its index typed. The selection is made on the widget, which runs no quiz.
-void shown_in_picture(Host& host)
+void shown_in_picture(Host& host, RecordingServices&)
 {
     press(host, "CmdPrintF");
     widget_of<QListWidget>(host, "LstFaculty").setCurrentRow(2);

@@ -16,11 +16,7 @@ class FacultyListCheck final : public MonkeyCheck
 public:
     FacultyListCheck(std::string_view program, std::string_view list) : m_program(program), m_list(list) {}
 
-    void started(Host& host) override
-    {
-        m_items = items_of(host.get<ListControl>(m_list));
-        m_printed = host.printed_lines().size();
-    }
+    void started(Host& host) override { m_items = items_of(host.get<ListControl>(m_list)); }
 
     QString after(Host& host, const MonkeyEvent& event) override
     {
@@ -30,11 +26,10 @@ public:
                 .arg(before.size())
                 .arg(m_items.size());
 
-        const auto& printed = host.printed_lines();
-        const std::size_t printed_before = std::exchange(m_printed, printed.size());
-        if (m_printed > printed_before + 1)
-            return QStringLiteral("one event printed %1 lines").arg(m_printed - printed_before);
-        if (m_printed == printed_before + 1 && (before.size() < 2 || printed.back() != before[1]))
+        const auto& printed = event.printed;
+        if (printed.size() > 1)
+            return QStringLiteral("one event printed %1 lines").arg(printed.size());
+        if (printed.size() == 1 && (before.size() < 2 || printed.back() != before[1]))
             return QStringLiteral("printed '%1', which is not the second item").arg(printed.back());
 
         if (event.boxes.size() > static_cast<std::size_t>(event.inputs))
@@ -74,7 +69,6 @@ private:
     std::string_view m_program;
     std::string_view m_list;
     QStringList m_items;
-    std::size_t m_printed = 0;
 };
 
 } // namespace

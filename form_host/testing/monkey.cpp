@@ -60,26 +60,26 @@ public:
     Monkey(std::uint64_t seed, const Program& program) : m_random(seed), m_program(program) {}
 
     // Applies one random user event to the form and says what it was.
-    QString act(Host& host, MonkeyEvent& event)
+    QString act(StartedForm& form, MonkeyEvent& event)
     {
         m_event = &event;
-        m_window = &host.window();
+        m_window = &form.window();
         if (QWidget* popup = QApplication::activePopupWidget())
             return in_popup(*popup);
         const int pick = below(100);
         if (pick < 30)
-            return click(host.window());
+            return click(form.window());
         if (pick < 55)
             return key();
         if (pick < 65)
             return type();
         if (pick < 73)
-            return wheel(host.window());
+            return wheel(form.window());
         if (pick < 78)
-            return drag(host.window());
+            return drag(form.window());
         if (pick < 83)
-            return resize(host.window());
-        return tick(host);
+            return resize(form.window());
+        return tick(form.services());
     }
 
 private:
@@ -208,7 +208,7 @@ private:
         return QStringLiteral("resize to %1x%2").arg(size.width()).arg(size.height());
     }
 
-    QString tick(Host& host)
+    QString tick(RecordingServices& services)
     {
         std::vector<std::string_view> timers;
         for (const ControlRow& row : m_program.form.controls)
@@ -217,7 +217,7 @@ private:
         if (timers.empty())
             return key();
         const std::string_view timer = any_of(timers);
-        host.deliver_tick(timer);
+        services.deliver_tick(timer);
         m_event->ticked = timer;
         return QStringLiteral("tick of %1").arg(from_text(timer));
     }
@@ -252,14 +252,17 @@ MonkeyRun run_monkey(const Program& program, std::uint64_t seed, int events, Mon
 {
     MonkeyRun run;
     QDateTime now(QDate(2026, 12, 22), QTime(9, 30, 0));
-    const Host::Clock clock = [&now] { return now = now.addSecs(1); };
+    const Clock clock = [&now] { return now = now.addSecs(1); };
     Monkey monkey(seed, program);
     auto form = std::make_unique<StartedForm>(program, clock, Ticks::Delivered);
     check.started(form->host());
     for (; run.events < events; ++run.events) {
         MonkeyEvent event;
         event.index = run.events;
-        event.boxes = answering_boxes([&] { event.description = monkey.act(form->host(), event); });
+        const std::size_t printed_before = form->services().printed_lines().size();
+        event.boxes = answering_boxes([&] { event.description = monkey.act(*form, event); });
+        const auto& printed = form->services().printed_lines();
+        event.printed.assign(printed.begin() + static_cast<std::ptrdiff_t>(printed_before), printed.end());
         QCoreApplication::processEvents();
         if (const QString broken = check.after(form->host(), event); !broken.isEmpty()) {
             run.failure = QStringLiteral("seed %1, event %2 (%3): %4")

@@ -14,10 +14,11 @@ namespace form_host::testing {
 struct MonkeyEvent
 {
     int index = 0;
-    QString description;        // what was done, for a failure message and a replay
-    int inputs = 1;             // the presses, moves and keys it took, each of which may raise an event
-    std::vector<SeenBox> boxes; // the message boxes the event opened, answered with OK
-    std::string_view ticked{};  // the timer a tick was delivered to (even a stopped one); else empty
+    QString description;          // what was done, for a failure message and a replay
+    int inputs = 1;               // the presses, moves and keys it took, each of which may raise an event
+    std::vector<SeenBox> boxes;   // the message boxes the event opened, answered with OK
+    std::vector<QString> printed; // the lines it printed
+    std::string_view ticked{};    // the timer a tick was delivered to (even a stopped one); else empty
 };
 
 // What a program's monkey test knows of it: its invariants, and the model they need.

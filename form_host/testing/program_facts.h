@@ -1,6 +1,8 @@
 #pragma once
 
 #include "form_host/host.h"
+#include "form_host/testing/recording.h"
+#include "form_host/testing/testing.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -27,7 +29,7 @@ struct TabWalk
 struct State
 {
     std::string_view name;
-    void (*bring)(Host&) = nullptr; // nullptr: the form as it starts
+    void (*bring)(Host&, RecordingServices&) = nullptr; // nullptr: the form as it starts
 };
 
 // A click whose latency is timed, with what a user changes before each one.
@@ -51,7 +53,7 @@ struct ProgramFacts
 {
     const Program& program;
     // What its picture in docs/ shows, brought about on a fixed clock with ticks delivered by hand.
-    void (&picture)(Host&);
+    void (&picture)(Host&, RecordingServices&);
     std::vector<TabWalk> tab_walks{}; // at least the walk as the form starts
     State running{"as started"};      // where CPU while running and latency are taken
     std::vector<TimedClick> timed_clicks{};
@@ -65,7 +67,7 @@ std::span<const ProgramFacts* const> registered_programs();
 // The control's widget; throws std::runtime_error naming the program and the control.
 template <class W = QWidget> W& widget_of(Host& host, std::string_view control)
 {
-    if (auto* found = qobject_cast<W*>(host.widget(control)))
+    if (auto* found = qobject_cast<W*>(control_widget(host, control)))
         return *found;
     throw std::runtime_error(std::string(host.name()) + " has no such widget: " + std::string(control));
 }

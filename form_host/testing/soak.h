@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form_host/host.h"
+#include "recording.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -30,13 +30,13 @@ struct Soak
 };
 
 // Delivers that many ticks to each of the timers in turn, the form repainting after each round.
-inline Soak soak(Host& host, std::initializer_list<std::string_view> timers, int ticks)
+inline Soak soak(RecordingServices& services, std::initializer_list<std::string_view> timers, int ticks)
 {
     QCoreApplication::processEvents();
     Soak soak{.ticks = ticks, .heap_before = heap_in_use()};
     for (int i = 0; i < ticks; ++i) {
         for (const std::string_view timer : timers)
-            host.deliver_tick(timer);
+            services.deliver_tick(timer);
         QCoreApplication::processEvents();
     }
     soak.heap_after = heap_in_use();

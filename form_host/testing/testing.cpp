@@ -1,49 +1,18 @@
 #include "testing.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QStyleOptionSlider>
-#include <QTimer>
 
 namespace form_host::testing {
 
-std::vector<SeenBox> answering_boxes(const std::function<void()>& action,
-                                     const std::function<void()>& while_open)
+QWidget* control_widget(Host& host, std::string_view control)
 {
-    std::vector<SeenBox> seen;
-    QTimer watcher;
-    watcher.setInterval(0);
-    QObject::connect(&watcher, &QTimer::timeout, [&seen, &while_open] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible())
-            return;
-        SeenBox read{box->windowTitle(), box->text(), {}, box->icon() != QMessageBox::NoIcon};
-        for (const QAbstractButton* button : box->buttons())
-            read.buttons << button->text().remove(u'&');
-        seen.push_back(read);
-        if (while_open)
-            while_open();
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            QTest::mouseClick(ok, Qt::LeftButton);
-        else
-            box->reject();
-    });
-    watcher.start();
-    action();
-    return seen;
+    return host.window().findChild<QWidget*>(from_text(control));
 }
 
-QStringList box_texts(const std::function<void()>& action)
-{
-    QStringList texts;
-    for (const SeenBox& box : answering_boxes(action))
-        texts << box.text;
-    return texts;
-}
-
-StartedForm::StartedForm(const Program& program, Host::Clock clock, Ticks ticks)
-    : m_host(std::make_unique<Host>(program, std::move(clock), ticks))
+StartedForm::StartedForm(const Program& program, Clock clock, Ticks ticks)
+    : m_services(std::make_unique<RecordingServices>(std::move(clock), ticks)),
+      m_host(std::make_unique<Host>(program, *m_services))
 {
     m_host->start();
     if (!m_host->ended()) {

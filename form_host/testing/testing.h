@@ -1,6 +1,8 @@
 #pragma once
 
 #include "form_host/host.h"
+#include "form_host/qt_convert.h"
+#include "recording.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,40 +21,30 @@
 // What tests need to drive a form as a user would, on the offscreen platform.
 namespace form_host::testing {
 
-struct SeenBox
-{
-    QString title;
-    QString text;
-    QStringList buttons;
-    bool has_icon = false;
-};
+// The widget of a control of the host's form; nullptr for a timer or an unknown name.
+QWidget* control_widget(Host& host, std::string_view control);
 
-// Runs the action; each modal message box it opens is read, while_open runs, and the box is closed
-// with its OK button.
-std::vector<SeenBox> answering_boxes(const std::function<void()>& action,
-                                     const std::function<void()>& while_open = {});
-
-// The texts of the boxes that the action opened.
-QStringList box_texts(const std::function<void()>& action);
-
-// A program's form, started and shown as the program starts it, with its window active.
+// A program's form on recording services, started and shown as the program starts it, with its
+// window active.
 class StartedForm
 {
 public:
-    explicit StartedForm(const Program& program, Host::Clock clock = {}, Ticks ticks = Ticks::FromTimers);
+    explicit StartedForm(const Program& program, Clock clock = {}, Ticks ticks = Ticks::FromTimers);
 
     Host& host() { return *m_host; }
     QWidget& window() { return m_host->window(); }
+    RecordingServices& services() { return *m_services; }
 
     template <class W = QWidget> W& widget(std::string_view name)
     {
-        auto* found = qobject_cast<W*>(m_host->widget(name));
+        auto* found = qobject_cast<W*>(control_widget(*m_host, name));
         if (found == nullptr)
             QTest::qFail(("no widget of that type: " + std::string(name)).c_str(), __FILE__, __LINE__);
         return *found;
     }
 
 private:
+    std::unique_ptr<RecordingServices> m_services; // outlives the host that uses them
     std::unique_ptr<Host> m_host;
 };
 

@@ -11,17 +11,26 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <any>
+#include <iostream>
+#include <sstream>
 
 using namespace form_host;
 using form_host::testing::answering_boxes;
 using form_host::testing::click;
 using form_host::testing::click_scroll_bar;
+using form_host::testing::control_widget;
+using form_host::testing::seen;
+using form_host::testing::SeenBox;
 using form_host::testing::StartedForm;
+using form_host::testing::Ticks;
 
 namespace {
 
@@ -32,6 +41,7 @@ struct ProbeVars
     std::vector<int> changes;
     bool shown_at_load = true;
     bool went_past_end = false;
+    int past_box = 0;
 };
 
 void Probe_Load(Form& form)
@@ -57,6 +67,7 @@ void HsbProbe_Change(Form& form)
 void CmdBox_Click(Form& form)
 {
     form.message_box("open");
+    ++form.vars<ProbeVars>().past_box;
 }
 
 void CmdBad_Click(Form& form)
@@ -65,6 +76,12 @@ void CmdBad_Click(Form& form)
     list.add_item("before");
     list.remove_item(7);
     list.add_item("after");
+}
+
+// A defect: the form's variables are a ProbeVars, not an int.
+void CmdFault_Click(Form& form)
+{
+    ++form.vars<int>();
 }
 
 void CmdEnd_Click(Form& form)
@@ -89,6 +106,7 @@ const FormTable probe_form{.name = "Probe", .caption = "Probe caption", .client 
     {"CmdBad",    Kind::CommandButton, on_form,     {1800, 1200,  900, 375}, Tab{4}, {.caption = "Bad"}},
     {"CmdBox",    Kind::CommandButton, on_form,     {1800, 1650,  900, 375}, Tab{11}, {.caption = "Box"}},
     {"CmdEnd",    Kind::CommandButton, on_form,     {2800, 1650,  900, 375}, Tab{12}, {.caption = "End"}},
+    {"CmdFault",  Kind::CommandButton, on_form,     {3300,  600,  900, 375}, Tab{13}, {.caption = "Fault"}},
     {"TmrOn",     Kind::Timer,         on_form,     no_place, no_tab, {.interval_ms = 100}},
     {"TmrOff",    Kind::Timer,         on_form,     no_place, no_tab, {.enabled = false, .interval_ms = 100}},
     {"ShpProbe",  Kind::Shape,         on_form,     {3000, 1200,  300, 300}, no_tab, {.border_style = 0, .shape = 3, .back_color = colour_red, .back_style = 1, .accessible_name = "Dot"}},
@@ -100,6 +118,7 @@ const Binding probe_bindings[] = {
     {"CmdBad",   Event::Click,  CmdBad_Click},
     {"CmdBox",   Event::Click,  CmdBox_Click},
     {"CmdEnd",   Event::Click,  CmdEnd_Click},
+    {"CmdFault", Event::Click,  CmdFault_Click},
     {"TmrOn",    Event::Timer,  TmrOn_Timer},
     {"HsbProbe", Event::Change, HsbProbe_Change},
 };
@@ -304,11 +323,11 @@ private slots:
     void timers_tick_only_while_enabled()
     {
         StartedForm form(probe);
-        form.host().deliver_tick("TmrOn");
-        form.host().deliver_tick("TmrOff");
+        form.services().deliver_tick("TmrOn");
+        form.services().deliver_tick("TmrOff");
         QCOMPARE(vars(form).ticks, 1);
         form.host().get<Timer>("TmrOn").set_enabled(truth_false);
-        form.host().deliver_tick("TmrOn");
+        form.services().deliver_tick("TmrOn");
         QCOMPARE(vars(form).ticks, 1);
     }
 
@@ -318,7 +337,7 @@ private slots:
         StartedForm delivered(probe, {}, Ticks::Delivered);
         QTRY_VERIFY_WITH_TIMEOUT(vars(timed).ticks >= 3, 2000);
         QCOMPARE(vars(delivered).ticks, 0);
-        delivered.host().deliver_tick("TmrOn");
+        delivered.services().deliver_tick("TmrOn");
         QCOMPARE(vars(delivered).ticks, 1);
     }
 
@@ -328,7 +347,7 @@ private slots:
         int ticks_while_open = -1;
         const auto boxes = answering_boxes([&] { click(form.widget("CmdBox")); },
                                            [&] {
-                                               form.host().deliver_tick("TmrOn");
+                                               form.services().deliver_tick("TmrOn");
                                                ticks_while_open = vars(form).ticks;
                                            });
         QCOMPARE(boxes.size(), 1u);
@@ -337,8 +356,47 @@ private slots:
         QVERIFY(!boxes[0].has_icon);
         QCOMPARE(ticks_while_open, 0); // dropped, not queued
         QCOMPARE(vars(form).ticks, 0);
-        form.host().deliver_tick("TmrOn");
+        form.services().deliver_tick("TmrOn");
         QCOMPARE(vars(form).ticks, 1);
+    }
+
+    void users_see_a_modal_qt_box_with_plain_text_and_only_ok()
+    {
+        Host host(probe); // on the Qt services, as a program's main builds it
+        host.start();
+        QApplication::setActiveWindow(&host.window());
+        QVERIFY(QTest::qWaitForWindowActive(&host.window()));
+        struct Open
+        {
+            SeenBox box;
+            Qt::TextFormat format;
+            const QWidget* parent;
+            int past_box;
+        };
+        std::vector<Open> open;
+        QTimer watcher;
+        watcher.setInterval(0);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            open.push_back(
+                {seen(*box), box->textFormat(), box->parentWidget(), host.vars<ProbeVars>().past_box});
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        watcher.start();
+        click(*control_widget(host, "CmdBox"));
+        watcher.stop();
+
+        QCOMPARE(open.size(), 1u);
+        QCOMPARE(open[0].box.title, QString("probe"));
+        QCOMPARE(open[0].box.text, QString("open"));
+        QCOMPARE(open[0].box.buttons, QStringList{"OK"});
+        QVERIFY(!open[0].box.has_icon);
+        QCOMPARE(open[0].format, Qt::PlainText);
+        QCOMPARE(open[0].parent, &host.window());
+        QCOMPARE(open[0].past_box, 0); // the handler waits in the box until OK
+        QCOMPARE(host.vars<ProbeVars>().past_box, 1);
     }
 
     void a_failing_operation_abandons_the_handler_and_the_program_goes_on()
@@ -353,8 +411,33 @@ private slots:
             QString("RemoveItem on LstProbe failed: index 7 is outside the list (valid indices: 0 to 1)."));
         QCOMPARE(list.count(), 2); // what ran before the failure stays; nothing after it ran
         QCOMPARE(list.item(1)->text(), QString("before"));
+        QVERIFY(!form.host().faulted());
         click(form.widget("CmdGo"));
         QCOMPARE(vars(form).clicks, 1);
+    }
+
+    void a_fault_is_said_plainly_and_ends_the_program_rather_than_showing_a_box()
+    {
+        StartedForm form(probe);
+        std::ostringstream said;
+        std::vector<SeenBox> boxes;
+        {
+            const struct Capture
+            {
+                std::streambuf* was;
+                ~Capture() { std::cerr.rdbuf(was); }
+            } capture{std::cerr.rdbuf(said.rdbuf())};
+            boxes = answering_boxes([&] { click(form.widget("CmdFault")); });
+        }
+        QCOMPARE(boxes.size(), 0u);
+        QCOMPARE(QString::fromStdString(said.str()),
+                 QString("probe: internal fault in CmdFault Click: %1\n").arg(std::bad_any_cast().what()));
+        QVERIFY(form.host().faulted());
+        QVERIFY(form.host().ended());
+        QVERIFY(!form.window().isVisible());
+        QCOMPARE(form.host().get<Timer>("TmrOn").enabled(), truth_false);
+        click(form.widget("CmdGo"));
+        QCOMPARE(vars(form).clicks, 0);
     }
 
     void a_wrong_name_or_kind_is_a_clear_error()
@@ -383,7 +466,7 @@ private slots:
         QVERIFY(!vars(form).went_past_end);
         QVERIFY(!form.window().isVisible());
         QCOMPARE(form.host().get<Timer>("TmrOn").enabled(), truth_false);
-        form.host().deliver_tick("TmrOn");
+        form.services().deliver_tick("TmrOn");
         click(form.widget("CmdGo"));
         QCOMPARE(vars(form).ticks + vars(form).clicks, 0);
     }
@@ -401,7 +484,7 @@ private slots:
         StartedForm form(probe);
         form.host().print("first");
         form.host().print("second");
-        QCOMPARE(form.host().printed_lines(), (std::vector<QString>{"first", "second"}));
+        QCOMPARE(form.services().printed_lines(), (std::vector<QString>{"first", "second"}));
         form.window().resize(500, 400);
         const QImage shot = form.window().grab().toImage();
         const QColor background = form.window().palette().window().color();
@@ -426,7 +509,7 @@ private slots:
             form.host().print(line);
         form.window().resize(500, 400);
         QVERIFY(!form.window().grab().isNull()); // paints every line
-        QCOMPARE(form.host().printed_lines(), (std::vector<QString>{"first", "second", "third"}));
+        QCOMPARE(form.services().printed_lines(), (std::vector<QString>{"first", "second", "third"}));
     }
 
     void a_fixed_form_cannot_be_resized_and_stands_centred()
@@ -494,6 +577,9 @@ private slots:
             {{},
              {{"F", Event::Click, CmdGo_Click}},
              "faulty: binding 1 binds Click to the form F, which raises only Load"},
+            {{{"A", Kind::CommandButton, on_form, place, Tab{0}, {}}},
+             {{"A", Event::Click, nullptr}},
+             "faulty: binding 1 has no handler"},
         };
         for (const Case& faulty : cases) {
             const FormTable table{.name = "F", .caption = "F", .client = place, .controls = faulty.rows};

@@ -31,7 +31,7 @@ public:
     {
         for (std::size_t d = 0; d < dimensions.size(); ++d) {
             m_changed[d] = false;
-            auto* bar = qobject_cast<QScrollBar*>(host.widget(dimensions[d].bar));
+            auto* bar = qobject_cast<QScrollBar*>(control_widget(host, dimensions[d].bar));
             QObject::connect(bar, &QScrollBar::valueChanged, bar, [this, d] { m_changed[d] = true; });
         }
     }
@@ -56,7 +56,7 @@ public:
                     .arg(size)
                     .arg(dimension.label, caption);
         }
-        const QRect drawn = host.widget("ShpRect")->geometry();
+        const QRect drawn = control_widget(host, "ShpRect")->geometry();
         // At the stored corner, 840 and 240 twips.
         const QRect expected(56, 16, drawn_pixels(rectangle.width()), drawn_pixels(rectangle.height()));
         if (drawn != expected)

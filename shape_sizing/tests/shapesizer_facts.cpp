@@ -8,7 +8,7 @@ using namespace form_host::testing;
 namespace {
 
 // The rectangle at 1500 by 1200 twips.
-void shown_in_picture(Host& host)
+void shown_in_picture(Host& host, RecordingServices&)
 {
     host.get<ScrollBar>("HsbWidth").set_value(1500);
     host.get<ScrollBar>("VsbHeight").set_value(1200);

@@ -31,7 +31,7 @@ public:
         // The bar starts at 0: until it has moved, the labels keep their stored captions and sizes.
         m_changed = m_changed || celsius != 0;
         for (const char* name : {"LblTempC", "LblTempF"}) {
-            const QWidget& label = *host.widget(name);
+            const QWidget& label = *control_widget(host, name);
             if (m_changed && label.size() != label.sizeHint())
                 return QStringLiteral("%1 is not sized to its text").arg(name);
         }

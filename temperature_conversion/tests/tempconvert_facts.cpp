@@ -7,7 +7,7 @@ using namespace form_host::testing;
 
 namespace {
 
-void shown_in_picture(Host& host)
+void shown_in_picture(Host& host, RecordingServices&)
 {
     host.get<ScrollBar>("VsbTempC").set_value(37);
 }

@@ -44,12 +44,12 @@ public:
         m_alignment = Qt::AlignLeft;
         m_runs.clear();
         m_changes = m_edits = 0;
-        auto* output = qobject_cast<QLineEdit*>(host.widget("TxtOutput"));
-        auto* sizes = qobject_cast<QComboBox*>(host.widget("CmbSize"));
+        auto* output = qobject_cast<QLineEdit*>(control_widget(host, "TxtOutput"));
+        auto* sizes = qobject_cast<QComboBox*>(control_widget(host, "CmbSize"));
         std::array<QAbstractButton*, options.size()> buttons{};
         for (std::size_t o = 0; o < options.size(); ++o)
-            buttons[o] = qobject_cast<QAbstractButton*>(host.widget(options[o].name));
-        auto* run = qobject_cast<QAbstractButton*>(host.widget("CmdRun"));
+            buttons[o] = qobject_cast<QAbstractButton*>(control_widget(host, options[o].name));
+        auto* run = qobject_cast<QAbstractButton*>(control_widget(host, "CmdRun"));
         QObject::connect(run, &QAbstractButton::clicked, run, [this, sizes, buttons] {
             Run seen{sizes->currentIndex(), {}};
             for (std::size_t o = 0; o < options.size(); ++o)
@@ -65,7 +65,7 @@ public:
     {
         if (!event.boxes.empty())
             return QStringLiteral("a box that says '%1'").arg(event.boxes.front().text);
-        const auto& sizes = *qobject_cast<QComboBox*>(host.widget("CmbSize"));
+        const auto& sizes = *qobject_cast<QComboBox*>(control_widget(host, "CmbSize"));
         const QStringList items = items_of(sizes);
         if (items != size_items)
             return QStringLiteral("the list holds %1").arg(items.join(','));
@@ -78,7 +78,7 @@ public:
             m_points = run.picked < 0 ? 8 : item_points.at(static_cast<std::size_t>(run.picked));
             m_alignment = run.alignment.value_or(m_alignment);
         }
-        const auto& output = *qobject_cast<QLineEdit*>(host.widget("TxtOutput"));
+        const auto& output = *qobject_cast<QLineEdit*>(control_widget(host, "TxtOutput"));
         if (output.font().pointSizeF() != m_points || !output.font().bold())
             return QStringLiteral("the text is %1 points%2, not %3 bold")
                 .arg(output.font().pointSizeF())

@@ -15,7 +15,7 @@ const std::vector<std::string_view> tab_stops{"TxtOutput", "OptRight", "OptCente
                                               "CmdExit",   "CmdRun",   "CmbSize"};
 
 // Typed text at 16 points, centred.
-void shown_in_picture(Host& host)
+void shown_in_picture(Host& host, RecordingServices&)
 {
     widget_of<QLineEdit>(host, "TxtOutput").setText("Hello, world");
     widget_of<QComboBox>(host, "CmbSize").setCurrentIndex(5); // "16"

@@ -1,0 +1,87 @@
+#include "qt_controls.h"
+
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QShortcutEvent>
+
+namespace form_host {
+namespace {
+
+// An access key presses its button at once, as a click does, rather than after Qt's animated press.
+class ButtonWidget final : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return QPushButton::event(event);
+        setFocus(Qt::ShortcutFocusReason);
+        click();
+        return true;
+    }
+};
+
+class ButtonAdapter final : public Adapter<CommandButton, ButtonWidget>
+{
+public:
+    ButtonAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new ButtonWidget(&parent))
+    {
+        w().setText(from_text(row.props.caption.value_or("")));
+        w().setAutoDefault(true); // Enter presses the focused button, as Space does
+        if (row.props.cancel.value_or(false)) {
+            auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), parent.window());
+            QObject::connect(escape, &QShortcut::activated, &w(), &QPushButton::click);
+        }
+    }
+
+    void on_event(std::function<void()> raise) override
+    {
+        QObject::connect(&w(), &QPushButton::clicked, &w(), std::move(raise));
+    }
+};
+
+class LabelAdapter final : public Adapter<Label, QLabel>
+{
+public:
+    LabelAdapter(const ControlRow& row, QWidget& parent)
+        : Adapter(row, new QLabel(&parent)), m_auto_size(row.props.auto_size.value_or(false))
+    {
+        w().setTextFormat(Qt::PlainText);
+        w().setAlignment(horizontal(row.props.alignment.value_or(align_left)) | Qt::AlignTop);
+        w().setWordWrap(!m_auto_size);
+        if (row.props.border_style.value_or(0) == 1)
+            w().setFrameStyle(QFrame::Box | QFrame::Plain);
+        w().setText(from_text(row.props.caption.value_or(""))); // at its stored size until the caption changes
+    }
+
+    std::string caption() const override { return w().text().toStdString(); }
+
+    void set_caption(std::string_view text) override
+    {
+        w().setText(from_text(text));
+        if (m_auto_size)
+            w().resize(w().sizeHint());
+    }
+
+private:
+    bool m_auto_size;
+};
+
+} // namespace
+
+std::unique_ptr<HostedControl> make_command_button(const ControlRow& row, QWidget& parent, Services&)
+{
+    return std::make_unique<ButtonAdapter>(row, parent);
+}
+
+std::unique_ptr<HostedControl> make_label(const ControlRow& row, QWidget& parent, Services&)
+{
+    return std::make_unique<LabelAdapter>(row, parent);
+}
+
+} // namespace form_host

@@ -1,0 +1,156 @@
+#include "qt_convert.h"
+
+#include "run_time_error.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLocale>
+#include <cmath>
+#include <map>
+
+namespace form_host {
+
+int to_pixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / twips_per_pixel));
+}
+
+double to_twips(int pixels)
+{
+    return pixels * twips_per_pixel;
+}
+
+QRect pixel_rect(const Place& place)
+{
+    return {to_pixels(place.left), to_pixels(place.top), to_pixels(place.width), to_pixels(place.height)};
+}
+
+QString from_text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Qt::Alignment horizontal(AlignmentCode code)
+{
+    switch (code) {
+    case align_right:
+        return Qt::AlignRight;
+    case align_centre:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+QColor qt_colour(Colour colour)
+{
+    return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+            static_cast<int>((colour >> 16) & 0xFF)};
+}
+
+namespace {
+
+// The system's sans-serif face when it covers the script, else a known sans-serif face that does.
+QString sans_face_for(QFontDatabase::WritingSystem script)
+{
+    static std::map<QFontDatabase::WritingSystem, QString> faces;
+    auto found = faces.find(script);
+    if (found == faces.end()) {
+        const QString system_sans = QFontInfo(QFont(QStringLiteral("Sans Serif"))).family();
+        const QStringList covering = QFontDatabase::families(script);
+        QString face = system_sans;
+        if (!covering.contains(system_sans))
+            for (const QString& known : {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Arabic"),
+                                         QStringLiteral("FreeSans")})
+                if (covering.contains(known)) {
+                    face = known;
+                    break;
+                }
+        found = faces.emplace(script, face).first;
+    }
+    return found->second;
+}
+
+// The script of a font's character set; a set other than Arabic is taken as Western.
+QFontDatabase::WritingSystem script_of(int charset)
+{
+    return charset == arabic_charset ? QFontDatabase::Arabic : QFontDatabase::Latin;
+}
+
+// Each lookup asks fontconfig again, and a form's rows mostly share one face, so each face is
+// looked up once.
+bool installed(std::string_view face)
+{
+    static std::map<std::string, bool, std::less<>> known;
+    auto found = known.find(face);
+    if (found == known.end())
+        found = known.emplace(face, QFontDatabase::hasFamily(from_text(face))).first;
+    return found->second;
+}
+
+// The locale's long time form, which has the seconds, without its time zone and the brackets some
+// locales put round it.
+QString time_format_with_seconds(const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    QString result;
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u't')
+            result += c;
+    }
+    return result.remove(QStringLiteral("()")).remove(QStringLiteral("[]")).simplified();
+}
+
+} // namespace
+
+QFont table_font(const Font& font)
+{
+    // A face that is not installed gives way to one that covers the script of its character set.
+    QFont qt_font(installed(font.face) ? from_text(font.face) : sans_face_for(script_of(font.charset)));
+    qt_font.setPointSizeF(font.points);
+    qt_font.setBold(font.bold);
+    return qt_font;
+}
+
+QFont form_default_font()
+{
+    QFont font(sans_face_for(QFontDatabase::Arabic)); // the script the forms' own fonts ask for
+    font.setPointSizeF(8);
+    return font;
+}
+
+std::string clock_text(ClockText which, const QDateTime& now)
+{
+    const QLocale locale;
+    const QString time = locale.toString(now.time(), time_format_with_seconds(locale));
+    const QString date = locale.toString(now.date(), QLocale::ShortFormat);
+    switch (which) {
+    case ClockText::Time:
+        return time.toStdString();
+    case ClockText::Date:
+        return date.toStdString();
+    case ClockText::DateAndTime:
+        return (date + u' ' + time).toStdString();
+    }
+    return {};
+}
+
+std::string decimal_separator()
+{
+    return QLocale().decimalPoint().toStdString();
+}
+
+float locale_text_to_real(std::string_view text)
+{
+    bool ok = false;
+    const float value = QLocale().toFloat(from_text(text), &ok);
+    if (!ok || !std::isfinite(value))
+        throw RunTimeError("Type mismatch: text to real failed: '" + std::string(text) +
+                           "' is not a number.");
+    return value;
+}
+
+} // namespace form_host

@@ -1,0 +1,98 @@
+#include "qt_controls.h"
+#include "run_time_error.h"
+
+#include <QAccessibleWidget>
+#include <QPainter>
+#include <cmath>
+
+namespace form_host {
+namespace {
+
+class ShapeWidget;
+QAccessibleInterface* accessible_shape(const QString& class_name, QObject* object);
+
+class ShapeWidget final : public QWidget
+{
+public:
+    ShapeWidget(const Props& props, QWidget& parent)
+        : QWidget(&parent), m_circle(props.shape.value_or(0) == 3),
+          m_filled(props.back_style.value_or(0) == 1), m_outlined(props.border_style.value_or(1) != 0),
+          m_colour(qt_colour(props.back_color.value_or(0x00FFFFFF)))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        QAccessible::installFactory(accessible_shape);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(m_outlined ? QPen(palette().windowText(), 1) : QPen(Qt::NoPen));
+        painter.setBrush(m_filled ? QBrush(m_colour) : QBrush(Qt::NoBrush));
+        // The 1-pixel outline is centred half a pixel in from the edge; a fill alone covers the whole box.
+        const qreal inset = m_outlined ? 0.5 : 0;
+        const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+        if (m_circle) {
+            const qreal side = std::min(area.width(), area.height()); // a circle, centred in the shape's box
+            painter.drawEllipse(QRectF(0, 0, side, side).translated(area.center() - QPointF(side, side) / 2));
+        } else {
+            painter.drawRect(area);
+        }
+    }
+
+private:
+    bool m_circle;
+    bool m_filled;
+    bool m_outlined;
+    QColor m_colour;
+};
+
+// Assistive technologies see a shape as a graphic rather than a bare widget.
+QAccessibleInterface* accessible_shape(const QString&, QObject* object)
+{
+    if (auto* shape = dynamic_cast<ShapeWidget*>(object))
+        return new QAccessibleWidget(shape, QAccessible::Graphic);
+    return nullptr;
+}
+
+class ShapeAdapter final : public Adapter<Shape, ShapeWidget>
+{
+public:
+    ShapeAdapter(const ControlRow& row, QWidget& parent)
+        : Adapter(row, new ShapeWidget(row.props, parent)), m_left(row.place.left), m_top(row.place.top),
+          m_width(row.place.width), m_height(row.place.height)
+    {}
+
+    Twips left() const override { return m_left; }
+    Twips width() const override { return m_width; }
+    Twips height() const override { return m_height; }
+    void set_left(Twips left) override { place("Left", m_left, left); }
+    void set_width(Twips width) override { place("Width", m_width, width); }
+    void set_height(Twips height) override { place("Height", m_height, height); }
+
+private:
+    // Twips are kept as set; the widget stands at the nearest pixels.
+    void place(std::string_view property, Twips& field, Twips value)
+    {
+        const bool is_size = &field != &m_left;
+        if (!std::isfinite(value) || std::abs(value) > max_twips || (is_size && value < 0))
+            fail_outside(property, name(), std::to_string(value), "the shape's places and sizes",
+                         is_size ? "0 to 491505 twips" : "-491505 to 491505 twips");
+        field = value;
+        w().setGeometry(to_pixels(m_left), to_pixels(m_top), to_pixels(m_width), to_pixels(m_height));
+    }
+
+    static constexpr Twips max_twips = 491505; // 32767 pixels
+
+    Twips m_left, m_top, m_width, m_height;
+};
+
+} // namespace
+
+std::unique_ptr<HostedControl> make_shape(const ControlRow& row, QWidget& parent, Services&)
+{
+    return std::make_unique<ShapeAdapter>(row, parent);
+}
+
+} // namespace form_host

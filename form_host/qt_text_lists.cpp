@@ -1,0 +1,256 @@
+#include "qt_controls.h"
+#include "run_time_error.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <limits>
+
+namespace form_host {
+namespace {
+
+ListIndex to_list_index(std::string_view control, int row)
+{
+    if (row > std::numeric_limits<ListIndex>::max())
+        fail_outside("ListIndex", control, "the selected index " + std::to_string(row), "the 16-bit range",
+                     "-32768 to 32767");
+    return static_cast<ListIndex>(row);
+}
+
+void require_item(std::string_view operation, std::string_view control, ListIndex index, int count)
+{
+    if (index < 0 || index >= count)
+        fail_outside(operation, control, "index " + std::to_string(index), "the list", valid_indices(count));
+}
+
+// A field keeps all that is typed or pasted into it, not the toolkit's default 32767 characters.
+void keep_all_text(QLineEdit& field)
+{
+    field.setMaxLength(std::numeric_limits<int>::max());
+}
+
+class TextBoxAdapter final : public Adapter<TextBox, QLineEdit>
+{
+public:
+    TextBoxAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new QLineEdit(&parent))
+    {
+        keep_all_text(w());
+        w().setText(from_text(row.props.text.value_or("")));
+        apply_alignment(row.props.alignment.value_or(align_left));
+    }
+
+    std::string text() const override { return w().text().toStdString(); }
+
+    float font_size() const override { return static_cast<float>(w().font().pointSizeF()); }
+
+    void set_font_size(float points) override
+    {
+        if (!(points > 0 && points <= max_points))
+            fail_outside("FontSize", name(), std::to_string(points), "the font sizes",
+                         "above 0 up to " + std::to_string(static_cast<int>(max_points)));
+        QFont font = w().font();
+        font.setPointSizeF(points);
+        w().setFont(font);
+    }
+
+    AlignmentCode alignment() const override { return m_alignment; }
+
+    void set_alignment(AlignmentCode code) override
+    {
+        if (code < align_left || code > align_centre)
+            fail_outside("Alignment", name(), std::to_string(code), "the alignment codes",
+                         "0 left, 1 right, 2 centred");
+        apply_alignment(code);
+    }
+
+private:
+    static constexpr float max_points = 2048;
+
+    void apply_alignment(AlignmentCode code)
+    {
+        m_alignment = code;
+        w().setAlignment(horizontal(code) | Qt::AlignTop);
+    }
+
+    AlignmentCode m_alignment = align_left;
+};
+
+// Raises Click on every mouse press on an item, the selected one included, and on every change
+// of the selection by mouse or keyboard.
+class ListWidget final : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+
+    int selected_row() const
+    {
+        const QListWidgetItem* item = currentItem();
+        return item != nullptr && item->isSelected() ? currentRow() : -1;
+    }
+
+    std::function<void()> user_click;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const int before = selected_row();
+        QListWidget::mousePressEvent(event);
+        const bool on_item =
+            event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr;
+        if (on_item || selected_row() != before)
+            notify();
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        notifying_change([&] { QListWidget::mouseMoveEvent(event); });
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        notifying_change([&] { QListWidget::keyPressEvent(event); });
+    }
+
+private:
+    template <class Input> void notifying_change(Input input)
+    {
+        const int before = selected_row();
+        input();
+        if (selected_row() != before)
+            notify();
+    }
+
+    void notify() const
+    {
+        if (user_click)
+            user_click();
+    }
+};
+
+class ListBoxAdapter final : public Adapter<ListBox, ListWidget>
+{
+public:
+    ListBoxAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new ListWidget(&parent))
+    {
+        w().setSelectionMode(QAbstractItemView::SingleSelection);
+        w().setUniformItemSizes(true); // keeps long lists cheap to lay out
+        for (std::string_view item : row.props.items)
+            w().addItem(from_text(item));
+    }
+
+    void add_item(std::string_view text) override { w().addItem(from_text(text)); }
+
+    void remove_item(ListIndex index) override
+    {
+        require_item("RemoveItem", name(), index, list_count());
+        const bool was_selected = index == w().selected_row();
+        delete w().takeItem(index);
+        if (was_selected) // the selection goes with its item, as in the combo box
+            w().clearSelection();
+    }
+
+    void clear() override { w().clear(); }
+
+    std::string list(ListIndex index) const override
+    {
+        require_item("List", name(), index, list_count());
+        return w().item(index)->text().toStdString();
+    }
+
+    ListIndex list_index() const override { return to_list_index(name(), w().selected_row()); }
+    int list_count() const override { return w().count(); }
+
+    void on_event(std::function<void()> raise) override { w().user_click = std::move(raise); }
+};
+
+// An editable combo box whose typed text is never inserted and never selects an item by itself:
+// only a pick from the list (mouse, arrow keys, wheel) selects.
+class ComboBoxAdapter final : public Adapter<ComboBox, QComboBox>
+{
+public:
+    ComboBoxAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new QComboBox(&parent))
+    {
+        w().setEditable(true);
+        keep_all_text(*w().lineEdit());
+        w().setInsertPolicy(QComboBox::NoInsert);
+        w().setCompleter(nullptr);
+        // QComboBox selects the item that matches the typed text when editing finishes.
+        QObject::disconnect(w().lineEdit(), &QLineEdit::editingFinished, &w(), nullptr);
+        QObject::connect(w().lineEdit(), &QLineEdit::textEdited, &w(), [this] { deselect_keeping_text(); });
+        // On Linux assistive technologies name a combo box by its text; the field carries the name.
+        w().lineEdit()->setAccessibleName(w().accessibleName());
+        for (std::string_view item : row.props.items)
+            w().addItem(from_text(item));
+        w().setCurrentIndex(-1);
+        w().setEditText(from_text(row.props.text.value_or("")));
+    }
+
+    std::string text() const override { return w().currentText().toStdString(); }
+
+    void add_item(std::string_view text) override
+    {
+        const bool selected = w().currentIndex() >= 0;
+        const QString shown = w().currentText();
+        w().addItem(from_text(text));
+        if (!selected && w().currentIndex() >= 0) { // QComboBox selects the first item added to an empty list
+            w().setCurrentIndex(-1);
+            w().setEditText(shown);
+        }
+    }
+
+    void remove_item(ListIndex index) override
+    {
+        require_item("RemoveItem", name(), index, list_count());
+        const bool was_selected = index == w().currentIndex();
+        const QString shown = w().currentText();
+        w().removeItem(index);
+        if (was_selected) { // the selection goes with its item; the text field keeps its text
+            w().setCurrentIndex(-1);
+            w().setEditText(shown);
+        }
+    }
+
+    void clear() override { w().clear(); }
+
+    std::string list(ListIndex index) const override
+    {
+        require_item("List", name(), index, list_count());
+        return w().itemText(index).toStdString();
+    }
+
+    ListIndex list_index() const override { return to_list_index(name(), w().currentIndex()); }
+    int list_count() const override { return w().count(); }
+
+private:
+    void deselect_keeping_text()
+    {
+        if (w().currentIndex() < 0)
+            return;
+        QLineEdit& edit = *w().lineEdit();
+        const QString text = edit.text();
+        const int cursor = edit.cursorPosition();
+        w().setCurrentIndex(-1);
+        edit.setText(text);
+        edit.setCursorPosition(cursor);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<HostedControl> make_text_box(const ControlRow& row, QWidget& parent, Services&)
+{
+    return std::make_unique<TextBoxAdapter>(row, parent);
+}
+
+std::unique_ptr<HostedControl> make_list_box(const ControlRow& row, QWidget& parent, Services&)
+{
+    return std::make_unique<ListBoxAdapter>(row, parent);
+}
+
+std::unique_ptr<HostedControl> make_combo_box(const ControlRow& row, QWidget& parent, Services&)
+{
+    return std::make_unique<ComboBoxAdapter>(row, parent);
+}
+
+} // namespace form_host

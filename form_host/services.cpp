@@ -1,0 +1,63 @@
+#include "services.h"
+
+#include "form_window.h"
+#include "qt_convert.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+namespace form_host {
+namespace {
+
+class QtTicker final : public Ticker
+{
+public:
+    QtTicker(int interval_ms, std::function<void()> tick)
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(interval_ms);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, std::move(tick));
+    }
+
+    void start() override { m_timer.start(); }
+    void stop() override { m_timer.stop(); }
+
+private:
+    QTimer m_timer; // not a child of the form: the ticker owns it
+};
+
+class QtServices final : public Services
+{
+public:
+    void message_box(QWidget& window, std::string_view title, std::string_view text) override
+    {
+        message_box_for(window, title, text)->exec();
+    }
+
+    void print(FormWindow& window, std::string_view line) override { window.print(from_text(line)); }
+
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+
+    std::unique_ptr<Ticker> ticker(std::string_view, int interval_ms, std::function<void()> tick) override
+    {
+        return std::make_unique<QtTicker>(interval_ms, std::move(tick));
+    }
+};
+
+} // namespace
+
+Services& qt_services()
+{
+    static QtServices services;
+    return services;
+}
+
+std::unique_ptr<QMessageBox> message_box_for(QWidget& window, std::string_view title, std::string_view text)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, from_text(title), from_text(text),
+                                             QMessageBox::Ok, &window);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
+} // namespace form_host
