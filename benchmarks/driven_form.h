@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form_host/host.h"
+#include "form_host/testing/program_facts.h"
 #include "form_host/testing/testing.h"
 
 #include <QStringList>
@@ -31,9 +32,7 @@ public:
     // The control's widget; throws std::runtime_error naming the program and the control.
     template <class W = QWidget> W& widget(std::string_view control)
     {
-        if (auto* found = qobject_cast<W*>(form_host::testing::control_widget(*m_host, control)))
-            return *found;
-        throw std::runtime_error(std::string(m_name) + " has no such widget: " + std::string(control));
+        return form_host::testing::widget_of<W>(*m_host, control);
     }
 
     void click(std::string_view button);
