@@ -30,6 +30,12 @@ void name_application(const Program& program)
 
 int run(int argc, char** argv, const Program& program)
 {
+    // The programs take no command line. Refused before Qt sees it, which would act on its own
+    // options: -stylesheet FILE reads FILE, -reverse, -style and -session change the program.
+    if (argc > 1) {
+        std::cerr << program.name << " takes no arguments\n";
+        return 2;
+    }
     if (!has_display()) {
         std::cerr << program.name
                   << ": no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
