@@ -1,25 +1,14 @@
 #include "run.h"
 
+#include "display_check.h"
 #include "host.h"
 #include "qt_controls.h"
 #include "table_check.h"
 
 #include <QApplication>
-#include <cstdlib>
 #include <iostream>
 
 namespace form_host {
-namespace {
-
-bool has_display()
-{
-    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        if (const char* value = std::getenv(variable); value != nullptr && *value != '\0')
-            return true;
-    return false;
-}
-
-} // namespace
 
 void name_application(const Program& program)
 {
@@ -36,14 +25,9 @@ int run(int argc, char** argv, const Program& program)
         std::cerr << program.name << " takes no arguments\n";
         return 2;
     }
-    if (!has_display()) {
-        std::cerr << program.name
-                  << ": no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                  << "Start it from a desktop session, or on a virtual display: xvfb-run -a " << program.name
-                  << '\n';
+    const std::unique_ptr<QApplication> application = open_application(argc, argv, program.name);
+    if (!application)
         return 2;
-    }
-    QApplication application(argc, argv);
     name_application(program);
     try {
         Host host(program);
