@@ -1,0 +1,246 @@
+/* A weston module for the tests: on a socket named by FORM_PROBE_SOCKET it reports a client's
+ * window as the compositor holds it, and makes the requests a user makes through the shell:
+ * maximise, fullscreen, resize, close. Headless weston has no seat, so nothing else could.
+ *
+ * One command a line, one reply a line:
+ *   window PID          {"app_id":..., "title":..., "width":..., ...} or none
+ *   maximize PID        ok or none        fullscreen PID, close PID likewise
+ *   resize PID W H      ok or none
+ */
+#include <errno.h>
+#include <libweston-desktop/libweston-desktop.h>
+#include <libweston/libweston.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <wayland-server-core.h>
+
+WL_EXPORT int wet_module_init(struct weston_compositor *compositor, int *argc, char *argv[]);
+
+struct probe {
+	struct weston_compositor *compositor;
+	struct wl_list surfaces; /* struct tracked::link, oldest first */
+	struct wl_listener surface_created;
+};
+
+/* Each surface, with how many commits it made: a client answers a request by committing, so a
+ * test that waits for a new commit knows the answer has come. */
+struct tracked {
+	struct wl_list link;
+	struct weston_surface *surface;
+	unsigned commits;
+	struct wl_listener committed;
+	struct wl_listener destroyed;
+};
+
+struct connection {
+	struct probe *probe;
+	int fd;
+	struct wl_event_source *source;
+	char line[512];
+	size_t length;
+};
+
+static void on_commit(struct wl_listener *listener, void *data)
+{
+	struct tracked *tracked = wl_container_of(listener, tracked, committed);
+	(void)data;
+	tracked->commits++;
+}
+
+static void on_destroy(struct wl_listener *listener, void *data)
+{
+	struct tracked *tracked = wl_container_of(listener, tracked, destroyed);
+	(void)data;
+	wl_list_remove(&tracked->link);
+	wl_list_remove(&tracked->committed.link);
+	wl_list_remove(&tracked->destroyed.link);
+	free(tracked);
+}
+
+static void on_surface_created(struct wl_listener *listener, void *data)
+{
+	struct probe *probe = wl_container_of(listener, probe, surface_created);
+	struct tracked *tracked = calloc(1, sizeof *tracked);
+	if (!tracked)
+		return;
+	tracked->surface = data;
+	tracked->committed.notify = on_commit;
+	tracked->destroyed.notify = on_destroy;
+	wl_signal_add(&tracked->surface->commit_signal, &tracked->committed);
+	wl_signal_add(&tracked->surface->destroy_signal, &tracked->destroyed);
+	wl_list_insert(probe->surfaces.prev, &tracked->link);
+}
+
+/* The client's first window with a title: its main window, not a menu or a tooltip. */
+static struct tracked *window_of(struct probe *probe, long pid)
+{
+	struct tracked *tracked;
+	wl_list_for_each(tracked, &probe->surfaces, link) {
+		struct weston_desktop_surface *desktop;
+		if (!weston_surface_is_desktop_surface(tracked->surface))
+			continue;
+		desktop = weston_surface_get_desktop_surface(tracked->surface);
+		if (weston_desktop_surface_get_pid(desktop) == pid && weston_desktop_surface_get_title(desktop))
+			return tracked;
+	}
+	return NULL;
+}
+
+static void put_string(FILE *out, const char *key, const char *value)
+{
+	fprintf(out, "\"%s\":\"", key);
+	for (; value && *value; ++value) {
+		if (*value == '"' || *value == '\\')
+			fprintf(out, "\\%c", *value);
+		else if ((unsigned char)*value < 0x20)
+			fprintf(out, "\\u%04x", *value);
+		else
+			fputc(*value, out);
+	}
+	fputs("\",", out);
+}
+
+static void describe(FILE *out, struct tracked *tracked)
+{
+	struct weston_desktop_surface *desktop = weston_surface_get_desktop_surface(tracked->surface);
+	struct weston_geometry geometry = weston_desktop_surface_get_geometry(desktop);
+	struct weston_size min = weston_desktop_surface_get_min_size(desktop);
+	struct weston_size max = weston_desktop_surface_get_max_size(desktop);
+	fputc('{', out);
+	put_string(out, "app_id", weston_desktop_surface_get_app_id(desktop));
+	put_string(out, "title", weston_desktop_surface_get_title(desktop));
+	fprintf(out, "\"width\":%d,\"height\":%d,\"min\":[%d,%d],\"max\":[%d,%d],", geometry.width,
+		geometry.height, min.width, min.height, max.width, max.height);
+	fprintf(out, "\"maximized\":%s,\"fullscreen\":%s,\"commits\":%u}",
+		weston_desktop_surface_get_maximized(desktop) ? "true" : "false",
+		weston_desktop_surface_get_fullscreen(desktop) ? "true" : "false", tracked->commits);
+}
+
+/* What the shell does on a user's request: the state, with the size of the output beside it. */
+static void request(struct probe *probe, struct weston_desktop_surface *desktop, const char *what,
+		    int width, int height)
+{
+	struct weston_output *output =
+		wl_container_of(probe->compositor->output_list.next, output, link);
+	if (!strcmp(what, "maximize")) {
+		weston_desktop_surface_set_maximized(desktop, true);
+		weston_desktop_surface_set_size(desktop, output->width, output->height);
+	} else if (!strcmp(what, "fullscreen")) {
+		weston_desktop_surface_set_fullscreen(desktop, true);
+		weston_desktop_surface_set_size(desktop, output->width, output->height);
+	} else if (!strcmp(what, "resize")) {
+		weston_desktop_surface_set_size(desktop, width, height);
+	} else {
+		weston_desktop_surface_close(desktop);
+	}
+}
+
+static void answer(struct connection *connection, const char *line)
+{
+	char what[16];
+	long pid = 0;
+	int width = 0, height = 0;
+	char *text = NULL;
+	size_t size = 0;
+	FILE *out = open_memstream(&text, &size);
+	struct tracked *tracked;
+	int fields = sscanf(line, "%15s %ld %d %d", what, &pid, &width, &height);
+	if (!out)
+		return;
+	tracked = fields >= 2 ? window_of(connection->probe, pid) : NULL;
+	if (!tracked) {
+		fputs("none", out);
+	} else if (!strcmp(what, "window")) {
+		describe(out, tracked);
+	} else if (!strcmp(what, "maximize") || !strcmp(what, "fullscreen") || !strcmp(what, "close") ||
+		   (!strcmp(what, "resize") && fields == 4)) {
+		request(connection->probe, weston_surface_get_desktop_surface(tracked->surface), what,
+			width, height);
+		fputs("ok", out);
+	} else {
+		fputs("unknown", out);
+	}
+	fputc('\n', out);
+	fclose(out);
+	if (write(connection->fd, text, size) != (ssize_t)size)
+		weston_log("form probe: a reply was cut short\n");
+	free(text);
+}
+
+static int on_readable(int fd, uint32_t mask, void *data)
+{
+	struct connection *connection = data;
+	ssize_t got = read(fd, connection->line + connection->length,
+			   sizeof connection->line - 1 - connection->length);
+	char *end;
+	(void)mask;
+	if (got <= 0 || connection->length + (size_t)got >= sizeof connection->line - 1) {
+		wl_event_source_remove(connection->source);
+		close(fd);
+		free(connection);
+		return 0;
+	}
+	connection->length += (size_t)got;
+	connection->line[connection->length] = '\0';
+	while ((end = strchr(connection->line, '\n'))) {
+		*end = '\0';
+		answer(connection, connection->line);
+		connection->length -= (size_t)(end + 1 - connection->line);
+		memmove(connection->line, end + 1, connection->length + 1);
+	}
+	return 0;
+}
+
+static int on_connect(int fd, uint32_t mask, void *data)
+{
+	struct probe *probe = data;
+	struct connection *connection;
+	int client = accept(fd, NULL, NULL);
+	(void)mask;
+	if (client < 0)
+		return 0;
+	connection = calloc(1, sizeof *connection);
+	if (!connection) {
+		close(client);
+		return 0;
+	}
+	connection->probe = probe;
+	connection->fd = client;
+	connection->source = wl_event_loop_add_fd(wl_display_get_event_loop(probe->compositor->wl_display),
+						  client, WL_EVENT_READABLE, on_readable, connection);
+	return 0;
+}
+
+WL_EXPORT int wet_module_init(struct weston_compositor *compositor, int *argc, char *argv[])
+{
+	const char *path = getenv("FORM_PROBE_SOCKET");
+	struct sockaddr_un address = {.sun_family = AF_UNIX};
+	struct probe *probe;
+	int fd;
+	(void)argc;
+	(void)argv;
+	if (!path || strlen(path) >= sizeof address.sun_path) {
+		weston_log("form probe: FORM_PROBE_SOCKET names no usable path\n");
+		return -1;
+	}
+	strcpy(address.sun_path, path);
+	fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+	if (fd < 0 || bind(fd, (struct sockaddr *)&address, sizeof address) < 0 || listen(fd, 4) < 0) {
+		weston_log("form probe: cannot listen on %s: %s\n", path, strerror(errno));
+		return -1;
+	}
+	probe = calloc(1, sizeof *probe);
+	if (!probe)
+		return -1;
+	probe->compositor = compositor;
+	wl_list_init(&probe->surfaces);
+	probe->surface_created.notify = on_surface_created;
+	wl_signal_add(&compositor->create_surface_signal, &probe->surface_created);
+	wl_event_loop_add_fd(wl_display_get_event_loop(compositor->wl_display), fd, WL_EVENT_READABLE,
+			     on_connect, probe);
+	return 0;
+}
