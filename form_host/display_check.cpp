@@ -55,7 +55,8 @@ std::string what_was_tried()
         std::string attempt;
         if (name == "xcb") {
             const char* display = variable("DISPLAY");
-            attempt = display != nullptr ? "the X display " + std::string(display) : "an X display, DISPLAY not set";
+            attempt = display != nullptr ? "the X display " + std::string(display)
+                                         : "an X display, DISPLAY not set";
         } else if (name.starts_with("wayland")) {
             const char* display = variable("WAYLAND_DISPLAY");
             attempt = "the Wayland display " + std::string(display != nullptr ? display : "wayland-0");
@@ -92,7 +93,8 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv, std::stri
 {
     if (variable("QT_QPA_PLATFORM") == nullptr && variable("DISPLAY") == nullptr &&
         variable("WAYLAND_DISPLAY") == nullptr) {
-        std::cerr << program << ": no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set). "
+        std::cerr << program
+                  << ": no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set). "
                   << how_to_get_a_display(program) << '\n';
         return nullptr;
     }
