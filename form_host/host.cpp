@@ -4,15 +4,14 @@
 #include "qt_controls.h"
 #include "run_time_error.h"
 #include "table_check.h"
+#include "window_frame.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -157,13 +156,8 @@ void Host::start()
         dispatch(load);
     if (m_ended)
         return;
-    if (m_program.form.start_up == StartUp::CentreScreen) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = m_window->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            m_window->move(frame.topLeft());
-        }
-    }
+    if (m_program.form.start_up == StartUp::CentreScreen)
+        centre_frame(*m_window);
     m_window->show();
     const auto first = std::find_if(m_tab_order.begin(), m_tab_order.end(),
                                     [](const QWidget* widget) { return widget->isEnabled(); });
