@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/ProgramIcon.cmake)
+
 # add_form_program(<name> SOURCES <main and more> LIBRARIES <its form library>)
 # One executable per program, carrying its version record, installed to the prefix with its
 # desktop entry and icon from packaging/; its name joins the global property FORM_PROGRAMS.
@@ -17,6 +19,7 @@ function(add_form_program name)
       message(FATAL_ERROR "add_form_program(${name}): ${file} is missing")
     endif()
   endforeach()
+  embed_program_icon(${name} ${icon})
   install(FILES ${desktop} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   set_property(GLOBAL APPEND PROPERTY FORM_PROGRAMS ${name})

@@ -6,6 +6,8 @@
 #include "table_check.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <iostream>
 
 namespace form_host {
@@ -15,6 +17,13 @@ void name_application(const Program& program)
     QCoreApplication::setApplicationName(from_text(program.name));
     QCoreApplication::setApplicationVersion(QStringLiteral(FORM_HOST_VERSION));
     QGuiApplication::setDesktopFileName(from_text(program.name)); // matches its installed desktop entry
+    // The picture of its desktop entry, as the executable carries it (add_form_program): on every
+    // window's title bar, task bar entry and window switcher.
+    QIcon icon;
+    const QDir pictures(QStringLiteral(":/program_icon"));
+    for (const QString& picture : pictures.entryList(QDir::Files))
+        icon.addFile(pictures.filePath(picture));
+    QApplication::setWindowIcon(icon);
 }
 
 int run(int argc, char** argv, const Program& program)
