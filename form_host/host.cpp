@@ -111,8 +111,10 @@ void Host::build(Ticks ticks)
     m_window->resize(client.size());
 
     const bool fixed = form.border == FormBorder::FixedSingle;
-    if (fixed)
+    if (fixed) {
         m_window->setFixedSize(client.size());
+        keep_fixed(*m_window);
+    }
     if (fixed || !form.min_button || !form.max_button) {
         Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

@@ -1,6 +1,7 @@
 #include "window_frame.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -44,12 +45,45 @@ private:
     QWidget& m_window;
 };
 
+// Undoes a maximised or full-screen state as soon as the window has it. On X11 the window manager
+// takes the state back. A Wayland compositor does not: once the client has acknowledged a maximised
+// state, its next frame must fill the size that came with it or the compositor ends the connection,
+// so the window is shown anew, as a new surface in the normal state.
+class FixedSize final : public QObject
+{
+public:
+    explicit FixedSize(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        constexpr Qt::WindowStates resizing = Qt::WindowMaximized | Qt::WindowFullScreen;
+        auto& window = static_cast<QWidget&>(*watched);
+        if (event->type() != QEvent::WindowStateChange || !(window.windowState() & resizing))
+            return false;
+        const Qt::WindowStates kept = window.windowState() & ~resizing;
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            window.hide();
+            window.setWindowState(kept);
+            window.show();
+        } else {
+            window.setWindowState(kept);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void centre_frame(QWidget& window)
 {
     move_frame_to_centre(window);
     new FrameCentring(window);
+}
+
+void keep_fixed(QWidget& window)
+{
+    new FixedSize(window);
 }
 
 } // namespace form_host

@@ -9,4 +9,8 @@ namespace form_host {
 // it added have moved the centre. Where the platform lets no client place itself, nothing moves.
 void centre_frame(QWidget& window);
 
+// Keeps a fixed window at its size: a maximised or full-screen state, asked for by the window manager
+// or by a title bar that offers it anyway (the toolkit's own, on Wayland), is undone at once.
+void keep_fixed(QWidget& window);
+
 } // namespace form_host
