@@ -206,13 +206,17 @@ static void put_string(FILE *out, const char *key, const char *value)
 	fputs("\",", out);
 }
 
-/* Whether the shell shows the window: a minimised one it takes out of every layer. */
+/* Whether the shell shows the window: it keeps a minimised one in a layer of its own that it never
+ * puts in the compositor's list of layers. */
 static bool shown(struct weston_surface *surface)
 {
 	struct weston_view *view;
+	struct weston_layer *layer;
 	wl_list_for_each(view, &surface->views, surface_link) {
-		if (view->layer_link.layer)
-			return true;
+		wl_list_for_each(layer, &surface->compositor->layer_list, link) {
+			if (view->layer_link.layer == layer)
+				return true;
+		}
 	}
 	return false;
 }
