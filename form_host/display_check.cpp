@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <mutex>
@@ -109,6 +110,19 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv, std::stri
     }
     opening.held.clear();
     return application;
+}
+
+int close_application(std::unique_ptr<QApplication> application, int status)
+{
+    // Qt's Wayland platform can deadlock as it is torn down: its event thread waits in
+    // wl_display_read_events for a read the main thread never makes, and the process, its window
+    // gone, never ends (seen about once in a hundred closes under weston). Nothing is left to save.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    application.reset();
+    return status;
 }
 
 } // namespace form_host

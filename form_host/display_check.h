@@ -13,4 +13,8 @@ namespace form_host {
 // process itself when Qt fails to open the one named, which Qt would end in an abort.
 std::unique_ptr<QApplication> open_application(int& argc, char** argv, std::string_view program);
 
+// Ends the application, its windows closed, and returns the status for main to return. Where the
+// platform is Wayland the process ends here with that status, without the toolkit's teardown.
+int close_application(std::unique_ptr<QApplication> application, int status);
+
 } // namespace form_host

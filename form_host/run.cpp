@@ -34,18 +34,19 @@ int run(int argc, char** argv, const Program& program)
         std::cerr << program.name << " takes no arguments\n";
         return 2;
     }
-    const std::unique_ptr<QApplication> application = open_application(argc, argv, program.name);
+    std::unique_ptr<QApplication> application = open_application(argc, argv, program.name);
     if (!application)
         return 2;
     name_application(program);
+    int status = 1;
     try {
         Host host(program);
         host.start();
-        return host.ended() ? 0 : QApplication::exec();
+        status = host.ended() ? 0 : QApplication::exec();
     } catch (const TableError& error) {
         std::cerr << error.what() << '\n';
-        return 1;
     }
+    return close_application(std::move(application), status);
 }
 
 } // namespace form_host
