@@ -6,8 +6,9 @@
  *   window PID          {"app_id":..., "title":..., "width":..., ...} or none
  *   maximize PID        ok or none        fullscreen PID, close PID likewise
  *   resize PID W H      ok or none
- *   click PID X Y       ok or none: the probe's own pointer clicks the window at X, Y from the top
- *                       left of its whole window, the title bar that the client draws included
+ *   click PID X Y       ok, "not over it" or none: the probe's own pointer clicks the window at X, Y
+ *                       from the top left of its whole window, the title bar the client draws
+ *                       included, once the compositor finds the window under the pointer
  *
  * A client answers a configure by acknowledging it, and commits only when it has something new to
  * show, so the reply also counts the configures sent to the client, says whether it acknowledged
@@ -60,6 +61,7 @@ struct conversation {
 struct probe {
 	struct weston_compositor *compositor;
 	struct wl_list surfaces; /* struct tracked::link, oldest first */
+	unsigned created;
 	struct wl_list conversations; /* struct conversation::link */
 	struct wl_listener surface_created;
 	struct weston_seat seat;
@@ -69,6 +71,7 @@ struct probe {
 struct tracked {
 	struct wl_list link;
 	struct weston_surface *surface;
+	unsigned number; /* in the order of creation */
 	unsigned commits;
 	struct wl_listener committed;
 	struct wl_listener destroyed;
@@ -106,6 +109,7 @@ static void on_surface_created(struct wl_listener *listener, void *data)
 	if (!tracked)
 		return;
 	tracked->surface = data;
+	tracked->number = ++probe->created;
 	tracked->committed.notify = on_commit;
 	tracked->destroyed.notify = on_destroy;
 	wl_signal_add(&tracked->surface->commit_signal, &tracked->committed);
@@ -221,22 +225,27 @@ static bool shown(struct weston_surface *surface)
 	return false;
 }
 
-static void click(struct probe *probe, struct weston_surface *surface, int x, int y)
+/* Clicks only once the pointer is over the window: the compositor picks the view under the pointer
+ * from the views it has drawn, so a window mapped since its last repaint is not yet found there. */
+static bool click(struct probe *probe, struct weston_surface *surface, int x, int y)
 {
 	struct weston_desktop_surface *desktop = weston_surface_get_desktop_surface(surface);
 	struct weston_geometry geometry = weston_desktop_surface_get_geometry(desktop);
 	struct weston_view *view = wl_container_of(surface->views.next, view, surface_link);
 	struct timespec now;
 	if (wl_list_empty(&surface->views))
-		return;
+		return false;
 	clock_gettime(CLOCK_MONOTONIC, &now);
 	notify_motion_absolute(&probe->seat, &now, view->geometry.x + geometry.x + x,
 			       view->geometry.y + geometry.y + y);
 	notify_pointer_frame(&probe->seat);
+	if (!probe->seat.pointer_state->focus || probe->seat.pointer_state->focus->surface != surface)
+		return false;
 	notify_button(&probe->seat, &now, BTN_LEFT, WL_POINTER_BUTTON_STATE_PRESSED);
 	notify_pointer_frame(&probe->seat);
 	notify_button(&probe->seat, &now, BTN_LEFT, WL_POINTER_BUTTON_STATE_RELEASED);
 	notify_pointer_frame(&probe->seat);
+	return true;
 }
 
 static void describe(FILE *out, struct probe *probe, struct tracked *tracked)
@@ -244,7 +253,7 @@ static void describe(FILE *out, struct probe *probe, struct tracked *tracked)
 	struct weston_desktop_surface *desktop = weston_surface_get_desktop_surface(tracked->surface);
 	struct conversation *conversation = conversation_of(probe, wl_resource_get_client(tracked->surface->resource));
 	struct weston_geometry geometry = weston_desktop_surface_get_geometry(desktop);
-	fputc('{', out);
+	fprintf(out, "{\"surface\":%u,", tracked->number);
 	put_string(out, "app_id", weston_desktop_surface_get_app_id(desktop));
 	put_string(out, "title", weston_desktop_surface_get_title(desktop));
 	fprintf(out, "\"width\":%d,\"height\":%d,\"shown\":%s,", geometry.width, geometry.height,
@@ -299,8 +308,7 @@ static void answer(struct connection *connection, const char *line)
 	} else if (!strcmp(what, "window")) {
 		describe(out, connection->probe, tracked);
 	} else if (!strcmp(what, "click") && fields == 4) {
-		click(connection->probe, tracked->surface, width, height);
-		fputs("ok", out);
+		fputs(click(connection->probe, tracked->surface, width, height) ? "ok" : "not over it", out);
 	} else if (!strcmp(what, "maximize") || !strcmp(what, "fullscreen") || !strcmp(what, "close") ||
 		   (!strcmp(what, "resize") && fields == 4)) {
 		request(connection->probe, weston_surface_get_desktop_surface(tracked->surface), what,
