@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <iostream>
 
 namespace form_host {
@@ -18,11 +21,16 @@ void name_application(const Program& program)
     QCoreApplication::setApplicationVersion(QStringLiteral(FORM_HOST_VERSION));
     QGuiApplication::setDesktopFileName(from_text(program.name)); // matches its installed desktop entry
     // The picture of its desktop entry, as the executable carries it (add_form_program): on every
-    // window's title bar, task bar entry and window switcher.
+    // window's title bar, task bar entry and window switcher. Each size is <side>.argb, square.
     QIcon icon;
     const QDir pictures(QStringLiteral(":/program_icon"));
-    for (const QString& picture : pictures.entryList(QDir::Files))
-        icon.addFile(pictures.filePath(picture));
+    for (const QString& name : pictures.entryList(QDir::Files)) {
+        const QResource picture(pictures.filePath(name));
+        const int side = name.section(u'.', 0, 0).toInt();
+        if (side > 0 && picture.compressionAlgorithm() == QResource::NoCompression &&
+            picture.size() == qint64(side) * side * 4)
+            icon.addPixmap(QPixmap::fromImage(QImage(picture.data(), side, side, QImage::Format_ARGB32)));
+    }
     QApplication::setWindowIcon(icon);
 }
 
