@@ -251,7 +251,8 @@ static bool click(struct probe *probe, struct weston_surface *surface, int x, in
 static void describe(FILE *out, struct probe *probe, struct tracked *tracked)
 {
 	struct weston_desktop_surface *desktop = weston_surface_get_desktop_surface(tracked->surface);
-	struct conversation *conversation = conversation_of(probe, wl_resource_get_client(tracked->surface->resource));
+	struct wl_client *client = wl_resource_get_client(tracked->surface->resource);
+	struct conversation *conversation = conversation_of(probe, client);
 	struct weston_geometry geometry = weston_desktop_surface_get_geometry(desktop);
 	fprintf(out, "{\"surface\":%u,", tracked->number);
 	put_string(out, "app_id", weston_desktop_surface_get_app_id(desktop));
