@@ -1,4 +1,5 @@
 include(${CMAKE_CURRENT_LIST_DIR}/FormRegistry.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ProgramIcon.cmake)
 
 # add_form_program(<name> SOURCES <main and more> LIBRARIES <its form library> FACTS <its facts source>)
 # One executable per program, carrying its version record, installed to the prefix with its
@@ -23,6 +24,7 @@ function(add_form_program name)
       message(FATAL_ERROR "add_form_program(${name}): ${file} is missing")
     endif()
   endforeach()
+  embed_program_icon(${name} ${icon})
   install(FILES ${desktop} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   ship_form_program(${name}) # its manual page, from ${name}.man beside its sources

@@ -1,6 +1,7 @@
 #include "form_window.h"
 
 #include "qt_convert.h"
+#include "window_frame.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -20,8 +21,10 @@ FormWindow::FormWindow(const FormTable& form, std::function<void()> closing) : m
     resize(client.size());
 
     const bool fixed = form.border == FormBorder::FixedSingle;
-    if (fixed)
+    if (fixed) {
         setFixedSize(client.size());
+        keep_fixed(*this);
+    }
     if (fixed || !form.min_button || !form.max_button) {
         Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -51,13 +54,8 @@ void FormWindow::order_tabs(std::vector<std::pair<int, QWidget*>> stops)
 
 void FormWindow::show_at(StartUp start_up)
 {
-    if (start_up == StartUp::CentreScreen) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
+    if (start_up == StartUp::CentreScreen)
+        centre_frame(*this);
     show();
     const auto first = std::find_if(m_tab_order.begin(), m_tab_order.end(),
                                     [](const QWidget* widget) { return widget->isEnabled(); });

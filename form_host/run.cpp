@@ -1,11 +1,17 @@
 #include "run.h"
 
+#include "display_check.h"
 #include "host.h"
 #include "qt_convert.h"
 #include "table_check.h"
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <cstdlib>
 #include <iostream>
 
@@ -26,14 +32,6 @@ bool usable_scale_factor(const char* value)
     return ok && factor >= min_scale_factor && factor <= max_scale_factor;
 }
 
-bool has_display()
-{
-    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        if (const char* value = std::getenv(variable); value != nullptr && *value != '\0')
-            return true;
-    return false;
-}
-
 } // namespace
 
 void name_application(const Program& program)
@@ -41,15 +39,26 @@ void name_application(const Program& program)
     QCoreApplication::setApplicationName(from_text(program.name));
     QCoreApplication::setApplicationVersion(QStringLiteral(FORM_HOST_VERSION));
     QGuiApplication::setDesktopFileName(from_text(program.name)); // matches its installed desktop entry
+    // The picture of its desktop entry, as the executable carries it (add_form_program): on every
+    // window's title bar, task bar entry and window switcher. Each size is <side>.argb, square.
+    QIcon icon;
+    const QDir pictures(QStringLiteral(":/program_icon"));
+    for (const QString& name : pictures.entryList(QDir::Files)) {
+        const QResource picture(pictures.filePath(name));
+        const int side = name.section(u'.', 0, 0).toInt();
+        if (side > 0 && picture.compressionAlgorithm() == QResource::NoCompression &&
+            picture.size() == qint64(side) * side * 4)
+            icon.addPixmap(QPixmap::fromImage(QImage(picture.data(), side, side, QImage::Format_ARGB32)));
+    }
+    QApplication::setWindowIcon(icon);
 }
 
 int run(int argc, char** argv, const Program& program)
 {
-    if (!has_display()) {
-        std::cerr << program.name
-                  << ": no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                  << "Start it from a desktop session, or on a virtual display: xvfb-run -a " << program.name
-                  << '\n';
+    // The programs take no command line. Refused before Qt sees it, which would act on its own
+    // options: -stylesheet FILE reads FILE, -reverse, -style and -session change the program.
+    if (argc > 1) {
+        std::cerr << program.name << " takes no arguments\n";
         return 2;
     }
     if (const char* factor = std::getenv("QT_SCALE_FACTOR"); !usable_scale_factor(factor)) {
@@ -57,17 +66,20 @@ int run(int argc, char** argv, const Program& program)
                   << " use a number from " << min_scale_factor << " to " << max_scale_factor << ", or unset it.\n";
         return 2;
     }
-    QApplication application(argc, argv);
+    std::unique_ptr<QApplication> application = open_application(argc, argv, program.name);
+    if (!application)
+        return 2;
     name_application(program);
+    int status = 1;
     try {
         Host host(program);
         host.start();
-        const int status = host.ended() ? 0 : QApplication::exec();
-        return host.faulted() ? internal_fault_status : status;
+        const int ran = host.ended() ? 0 : QApplication::exec();
+        status = host.faulted() ? internal_fault_status : ran;
     } catch (const TableError& error) {
         std::cerr << error.what() << '\n';
-        return 1;
     }
+    return close_application(std::move(application), status);
 }
 
 } // namespace form_host

@@ -1,0 +1,118 @@
+"""Display servers and programs for the tests that run on real ones: each server is started on a
+display of its own and ended by its process id, and every wait is for a condition, with a deadline."""
+
+import os
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+SCREEN = (1280, 1024)
+DEADLINE_S = 30  # generous: the machine is shared, and a wait ends as soon as its condition holds
+
+
+class Failure(Exception):
+    pass
+
+
+class Deadline:
+    def __init__(self, seconds=DEADLINE_S):
+        self.seconds = seconds
+        self.at = time.monotonic() + seconds
+
+    def left(self):
+        return max(0.0, self.at - time.monotonic())
+
+
+def wait_until(condition, what, deadline=None):
+    """The first true value of condition(), polled until the deadline; a Failure naming what after it."""
+    deadline = deadline or Deadline()
+    while True:
+        value = condition()
+        if value:
+            return value
+        if not deadline.left():
+            raise Failure(f"no {what} within {deadline.seconds} s")
+        time.sleep(0.02)
+
+
+class Session:
+    """The processes one test starts, ended by id (the newest first) when it leaves, and a private
+    directory, mode 0700, for its runtime files."""
+
+    def __init__(self):
+        self.processes = []
+        self.directory = tempfile.mkdtemp(prefix="form-desktop-")
+        os.chmod(self.directory, 0o700)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            end(process)
+        shutil.rmtree(self.directory, ignore_errors=True)
+
+    def start(self, argv, env=None, log=None):
+        output = open(os.path.join(self.directory, log), "w") if log else subprocess.DEVNULL
+        process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=output, stderr=output)
+        self.processes.append(process)
+        return process
+
+    def start_captured(self, argv, env):
+        """A program whose output the test reads (text), with the session's other processes."""
+        process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, text=True)
+        self.processes.append(process)
+        return process
+
+    def base_env(self):
+        """This environment without any display, with a runtime directory of the session's own."""
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
+                            "XDG_SESSION_TYPE", "SESSION_MANAGER")}
+        env["XDG_RUNTIME_DIR"] = self.directory
+        env["LC_ALL"] = "C.UTF-8"
+        return env
+
+    def xvfb(self):
+        """An X server on a display number of its own choosing (-displayfd): the DISPLAY value."""
+        read_end, write_end = os.pipe()
+        process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+             "-nolisten", "tcp"], pass_fds=(write_end,), stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(process)
+        os.close(write_end)
+        number = b""
+        deadline = Deadline()
+        while not number.endswith(b"\n"):
+            if not select.select([read_end], [], [], deadline.left())[0]:
+                raise Failure("Xvfb gave no display number")
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise Failure(f"Xvfb ended with status {process.wait()}")
+            number += chunk
+        os.close(read_end)
+        return ":" + number.decode().strip()
+
+
+def end(process):
+    """Ends one process by its id and reaps it: SIGTERM, then SIGKILL if it does not go."""
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def finished(process, deadline=None):
+    """The exit status, or None when the process is still running at the deadline."""
+    try:
+        return process.wait(timeout=(deadline or Deadline()).left())
+    except subprocess.TimeoutExpired:
+        return None

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+class QApplication;
+
+namespace form_host {
+
+// The application, opened on the platform Qt picks from the environment. Where there is no display
+// to open a window on, the program says so on stderr, naming what it tried and how to get one, and
+// ends with status 2: the function returns nullptr when no display is named at all, and ends the
+// process itself when Qt fails to open the one named, which Qt would end in an abort.
+std::unique_ptr<QApplication> open_application(int& argc, char** argv, std::string_view program);
+
+// Ends the application, its windows closed, and returns the status for main to return. Where the
+// platform is Wayland the process ends here with that status, without the toolkit's teardown.
+int close_application(std::unique_ptr<QApplication> application, int status);
+
+} // namespace form_host

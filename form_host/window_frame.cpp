@@ -1,0 +1,89 @@
+#include "window_frame.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace form_host {
+namespace {
+
+void move_frame_to_centre(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (screen == nullptr)
+        return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    if (frame.topLeft() != window.frameGeometry().topLeft())
+        window.move(frame.topLeft());
+}
+
+// Waits for the first geometry change that shows a frame, centres by it and goes: one move at most,
+// none when the frame was known from the start.
+class FrameCentring final : public QObject
+{
+public:
+    explicit FrameCentring(QWidget& window) : QObject(&window), m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            m_window.frameGeometry().size() != m_window.size()) {
+            m_window.removeEventFilter(this);
+            move_frame_to_centre(m_window);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+// Undoes a maximised or full-screen state as soon as the window has it. On X11 the window manager
+// takes the state back. A Wayland compositor does not: once the client has acknowledged a maximised
+// state, its next frame must fill the size that came with it or the compositor ends the connection,
+// so the window is shown anew, as a new surface in the normal state.
+class FixedSize final : public QObject
+{
+public:
+    explicit FixedSize(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        constexpr Qt::WindowStates resizing = Qt::WindowMaximized | Qt::WindowFullScreen;
+        auto& window = static_cast<QWidget&>(*watched);
+        if (event->type() != QEvent::WindowStateChange || !(window.windowState() & resizing))
+            return false;
+        const Qt::WindowStates kept = window.windowState() & ~resizing;
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            window.hide();
+            window.setWindowState(kept);
+            window.show();
+        } else {
+            window.setWindowState(kept);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void centre_frame(QWidget& window)
+{
+    move_frame_to_centre(window);
+    new FrameCentring(window);
+}
+
+void keep_fixed(QWidget& window)
+{
+    new FixedSize(window);
+}
+
+} // namespace form_host
