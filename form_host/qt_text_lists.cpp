@@ -19,10 +19,11 @@ ListIndex to_list_index(std::string_view control, int row)
     return static_cast<ListIndex>(row);
 }
 
-void require_item(std::string_view operation, std::string_view control, ListIndex index, int count)
+// doing: what the operation does to the item, as its error message says.
+void require_item(std::string_view doing, std::string_view control, ListIndex index, int count)
 {
     if (index < 0 || index >= count)
-        fail_outside(operation, control, "index " + std::to_string(index), "the list", valid_indices(count));
+        fail_no_item(control, doing, index, count);
 }
 
 // A field keeps all that is typed or pasted into it, not the toolkit's default 32767 characters.
@@ -143,7 +144,7 @@ public:
 
     void remove_item(ListIndex index) override
     {
-        require_item("RemoveItem", name(), index, list_count());
+        require_item("remove", name(), index, list_count());
         const bool was_selected = index == w().selected_row();
         delete w().takeItem(index);
         if (was_selected) // the selection goes with its item, as in the combo box
@@ -154,7 +155,7 @@ public:
 
     std::string list(ListIndex index) const override
     {
-        require_item("List", name(), index, list_count());
+        require_item("read", name(), index, list_count());
         return w().item(index)->text().toStdString();
     }
 
@@ -201,7 +202,7 @@ public:
 
     void remove_item(ListIndex index) override
     {
-        require_item("RemoveItem", name(), index, list_count());
+        require_item("remove", name(), index, list_count());
         const bool was_selected = index == w().currentIndex();
         const QString shown = w().currentText();
         w().removeItem(index);
@@ -215,7 +216,7 @@ public:
 
     std::string list(ListIndex index) const override
     {
-        require_item("List", name(), index, list_count());
+        require_item("read", name(), index, list_count());
         return w().itemText(index).toStdString();
     }
 
