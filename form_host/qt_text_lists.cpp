@@ -1,3 +1,4 @@
+#include "qt_accessible.h"
 #include "qt_controls.h"
 #include "run_time_error.h"
 
@@ -179,8 +180,9 @@ public:
         // QComboBox selects the item that matches the typed text when editing finishes.
         QObject::disconnect(w().lineEdit(), &QLineEdit::editingFinished, &w(), nullptr);
         QObject::connect(w().lineEdit(), &QLineEdit::textEdited, &w(), [this] { deselect_keeping_text(); });
-        // On Linux assistive technologies name a combo box by its text; the field carries the name.
+        // The field and the drop-down list carry the combo box's name too.
         w().lineEdit()->setAccessibleName(w().accessibleName());
+        w().view()->setAccessibleName(w().accessibleName());
         for (std::string_view item : row.props.items)
             w().addItem(from_text(item));
         w().setCurrentIndex(-1);
@@ -189,8 +191,11 @@ public:
 
     std::string text() const override { return w().currentText().toStdString(); }
 
+    // Neither adding nor removing passes, for a screen reader, through the item QComboBox selects
+    // on the way.
     void add_item(std::string_view text) override
     {
+        const Unannounced quiet;
         const bool selected = w().currentIndex() >= 0;
         const QString shown = w().currentText();
         w().addItem(from_text(text));
@@ -203,6 +208,7 @@ public:
     void remove_item(ListIndex index) override
     {
         require_item("remove", name(), index, list_count());
+        const Unannounced quiet;
         const bool was_selected = index == w().currentIndex();
         const QString shown = w().currentText();
         w().removeItem(index);

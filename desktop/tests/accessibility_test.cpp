@@ -96,10 +96,11 @@ private slots:
             const QString name = expected_name(row, widget);
             QVERIFY2(!name.isEmpty() || row.kind == Kind::Label, where);
             QCOMPARE(accessible->text(QAccessible::Name), name);
-            // A combo box's field carries its name; its text is its value.
+            // A combo box's field and drop-down list carry its name; its text is its value.
             if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
                 QCOMPARE(QAccessible::queryAccessibleInterface(combo->lineEdit())->text(QAccessible::Name),
                          name);
+                QCOMPARE(QAccessible::queryAccessibleInterface(combo->view())->text(QAccessible::Name), name);
                 QCOMPARE(accessible->text(QAccessible::Value), combo->currentText());
             }
             // A label named in its row still reads out the text it shows.
