@@ -189,6 +189,15 @@ public:
         return QAccessibleWidget::indexOfChild(child);
     }
 
+    // A screen reader can bring the window to the front with the keyboard focus in it.
+    QStringList actionNames() const override { return {setFocusAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action == setFocusAction())
+            widget()->activateWindow();
+    }
+
     PrintSurface& surface() const { return *m_surface; }
     Notice& notice() const { return *m_notice; }
 
