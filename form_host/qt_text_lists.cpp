@@ -33,10 +33,31 @@ void keep_all_text(QLineEdit& field)
     field.setMaxLength(std::numeric_limits<int>::max());
 }
 
-class TextBoxAdapter final : public Adapter<TextBox, QLineEdit>
+// A text field selects all its text when Tab enters it, before the focus is announced, and drops the
+// selection when the focus leaves, after which the focus is announced elsewhere: neither is news to
+// a screen reader, which would say "selected" and "unselected" for the control it is leaving.
+class TextField final : public QLineEdit
 {
 public:
-    TextBoxAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new QLineEdit(&parent))
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const Unannounced quiet;
+        QLineEdit::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        const Unannounced quiet;
+        QLineEdit::focusOutEvent(event);
+    }
+};
+
+class TextBoxAdapter final : public Adapter<TextBox, TextField>
+{
+public:
+    TextBoxAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new TextField(&parent))
     {
         keep_all_text(w());
         w().setText(from_text(row.props.text.value_or("")));
@@ -173,7 +194,7 @@ class ComboBoxAdapter final : public Adapter<ComboBox, QComboBox>
 public:
     ComboBoxAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new QComboBox(&parent))
     {
-        w().setEditable(true);
+        w().setLineEdit(new TextField(&w())); // editable
         keep_all_text(*w().lineEdit());
         w().setInsertPolicy(QComboBox::NoInsert);
         w().setCompleter(nullptr);
