@@ -329,8 +329,10 @@ def clock_labels_speak_on_change(session):
     label = find(frame, 'label', 'G1')
     press(find(frame, 'radio button', 'Time'))
     since = len(heard)
+    # Ten ticks a second rewrite each label; it is said only when its text changes: G2, with neither
+    # of its boxes checked, stays empty and is never said.
+    press(find(frame, 'push button', 'Show G2'))
     press(find(frame, 'push button', 'Show G1'))
-    # Ten ticks a second rewrite the label; it is said only when its text changes.
     said_texts = wait_for('three announcements of G1',
                           lambda: (lambda a: a if len(a) >= 3 else None)(announcements(since)))
     check(all(a.startswith('G1 ') for a in said_texts), 'announced: %s' % said_texts)
