@@ -24,6 +24,7 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 warnings.filterwarnings('ignore', category=DeprecationWarning)  # libatspi's older calls are Qt's
 
 DEADLINE = 15  # seconds for any one awaited event
+START_DEADLINE = 60  # for a program to reach the bus, sanitized and on a busy machine
 TAB, SHIFT, DOWN, RETURN, SPACE = 23, 50, 116, 36, 65  # key codes of the virtual display's keymap
 
 
@@ -187,7 +188,7 @@ class Session:
                     if frame.get_state_set().contains(Atspi.StateType.SHOWING):
                         return app
             return None
-        app = wait_for(program + ' on the bus', registered)
+        app = wait_for(program + ' on the bus', registered, START_DEADLINE)
         frame = app.get_child_at_index(0)
         since = len(heard)
         check(frame.get_component_iface().grab_focus(), program + "'s window took no focus")
