@@ -73,7 +73,8 @@ private:
     QPointer<FormWindow> m_window;
 };
 
-// The form's client area, where Print writes its lines: their text, a line each, in order.
+// The form's client area, where Print writes its lines: their text, a line each, in order. It shows
+// from the first line on.
 class PrintSurface final : public FormPart, public ReadOnlyText
 {
 public:
@@ -88,7 +89,7 @@ public:
     {
         QAccessible::State state;
         state.readOnly = true;
-        state.invisible = !form().isVisible();
+        state.invisible = !form().isVisible() || form().printed().empty(); // flat review skips it
         return state;
     }
 
@@ -372,6 +373,10 @@ void printed_line(FormWindow& window)
         return;
     const std::vector<QString>& lines = window.printed();
     PrintSurface& surface = form->surface();
+    if (lines.size() == 1) {
+        QAccessibleEvent shown(&surface, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
     const QString added = lines.size() > 1 ? u'\n' + lines.back() : lines.back();
     QAccessibleTextInsertEvent inserted(&surface, surface.characterCount() - static_cast<int>(added.size()), added);
     QAccessible::updateAccessibility(&inserted);

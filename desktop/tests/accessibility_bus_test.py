@@ -260,6 +260,7 @@ def removing_passes_through_no_other_item(session):
 def printed_lines_are_text(frame):
     surface = find(frame, 'label', 'Printed')
     check(text_of(surface) == '', 'printed text at start: %r' % text_of(surface))
+    check(not surface.get_state_set().contains(Atspi.StateType.SHOWING), 'an empty print surface shows')
     for lines in (['Med'], ['Med', 'Med']):
         since = len(heard)
         press(find(frame, 'push button', 'Print To Form'))
@@ -267,6 +268,7 @@ def printed_lines_are_text(frame):
                    and e.role == 'label' and e.name == 'Printed', since)
         said('Med', since)
         check(text_of(surface) == '\n'.join(lines), 'printed text: %r' % text_of(surface))
+        check(surface.get_state_set().contains(Atspi.StateType.SHOWING), 'the print surface does not show')
     line = surface.get_text_iface().get_text_at_offset(4, Atspi.TextBoundaryType.LINE_START)
     check(line.content.rstrip('\n') == 'Med' and line.start_offset == 4, 'second line: %r' % line.content)
 
