@@ -101,6 +101,8 @@ public:
     QRect characterRect(int offset) const override
     {
         const std::vector<QString>& lines = form().printed();
+        if (lines.empty())
+            return {};
         int row = 0;
         for (; row + 1 < static_cast<int>(lines.size()); ++row) {
             const int length = static_cast<int>(lines[static_cast<std::size_t>(row)].size()) + 1; // and its '\n'
@@ -108,8 +110,6 @@ public:
                 break;
             offset -= length;
         }
-        if (lines.empty())
-            return {};
         const int height = form().line_height();
         return character_rect(form(), QPoint(0, row * height), height, lines[static_cast<std::size_t>(row)], offset);
     }
@@ -214,10 +214,7 @@ private:
 class AccessibleCombo final : public QAccessibleWidget
 {
 public:
-    explicit AccessibleCombo(QComboBox& combo) : QAccessibleWidget(&combo, QAccessible::ComboBox)
-    {
-        addControllingSignal(QStringLiteral("activated(int)"));
-    }
+    explicit AccessibleCombo(QComboBox& combo) : QAccessibleWidget(&combo, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text t) const override
     {

@@ -110,6 +110,13 @@ def find(root, role, name=None):
     raise Failure('no %s named %r under %s' % (role, name, root.get_name()))
 
 
+def items_of(combo):
+    # Qt's bridge sends no children-changed for a list's model, so the client's cache of the
+    # children is dropped first.
+    combo.clear_cache()
+    return [node.get_name() for node in walk(find(combo, 'list')) if node.get_role_name() == 'list item']
+
+
 def text_of(node):
     text = node.get_text_iface()
     check(text is not None, '%s %r has no text' % (node.get_role_name(), node.get_name()))
@@ -117,10 +124,10 @@ def text_of(node):
 
 
 def press(node):
+    """As a screen reader presses: Qt animates the click, which lands a moment after the call."""
     action = node.get_action_iface()
     check(action is not None, '%r has no action' % node.get_name())
     action.do_action(0)
-    dispatch_pending()
 
 
 def key(code, shifted=False):
@@ -231,6 +238,20 @@ def combo_boxes(session):
         session.stop(session.programs[-1])
 
 
+def keyed(frame, button, next_role, next_name):
+    """What is heard while Space presses the button, other than the focus moving on by Tab to the
+    next control: Tab's focus event comes after all that the click sent."""
+    since = len(heard)
+    find(frame, 'push button', button).get_component_iface().grab_focus()
+    focused_on('push button', button, since)
+    since = len(heard)
+    key(SPACE)
+    key(TAB)
+    focused_on(next_role, next_name, since)
+    return [e for e in heard[since:] if e.type not in ('focus:', 'object:state-changed:focused')
+            or e.name not in (button, next_name)]
+
+
 def removing_passes_through_no_other_item(session):
     app, frame = window_is_a_frame(session, 'facultycombo', 'Form1')
     combo = find(frame, 'combo box', 'Faculties')
@@ -240,19 +261,10 @@ def removing_passes_through_no_other_item(session):
         key(DOWN)
         wait_heard('the pick of ' + item, lambda e: e.type == 'object:text-changed:insert'
                    and e.data == item, since)
-    remove = find(frame, 'push button', 'Remove')
-    since = len(heard)
-    remove.get_component_iface().grab_focus()
-    focused_on('push button', 'Remove', since)
-    since = len(heard)
-    key(SPACE)
-    key(TAB)  # its focus event comes after all that the removal sent
-    focused_on('push button', 'Clear', since)
-    during = [e for e in heard[since:] if e.type not in ('focus:', 'object:state-changed:focused')
-              or e.name not in ('Remove', 'Clear')]
+    during = keyed(frame, 'Remove', 'push button', 'Clear')
     check(not during, 'removing Pha was heard as: %s' % during)
     check(text_of(field) == 'Pha', 'the field lost its text: %r' % text_of(field))
-    items = [node.get_name() for node in walk(find(combo, 'list')) if node.get_role_name() == 'list item']
+    items = items_of(combo)
     check(items == ['Eng', 'Med', 'Edu', 'Sci'], 'items after the removal: %s' % items)
     return app, frame
 
@@ -287,12 +299,25 @@ def error_box_speaks_plainly(app, frame):
     check(wanted in texts, 'the error box says %s' % texts)
     key(RETURN)
     wait_for('the error box to close', lambda: app.get_child_count() == 1)
+    since = len(heard)
+    frame.get_component_iface().grab_focus()  # no window manager gives the form back its activation
+    wait_heard("the form's window active again", lambda e: e.type == 'window:activate', since)
+
+
+def adding_to_an_empty_list_passes_through_no_item(frame):
+    combo = find(frame, 'combo box', 'Faculties')
+    keyed(frame, 'Clear', 'combo box', 'Faculties')
+    during = keyed(frame, 'Add', 'push button', 'Print To Form')  # QComboBox selects the first item added, the host not
+    check(not during, 'adding Com was heard as: %s' % during)
+    items = items_of(combo)
+    check(items == ['Com'], 'items after Clear and Add: %s' % items)
 
 
 def faculty_list(session):
     app, frame = removing_passes_through_no_other_item(session)
     printed_lines_are_text(frame)
     error_box_speaks_plainly(app, frame)
+    adding_to_an_empty_list_passes_through_no_item(frame)
 
 
 # A result changes by its scroll bar, set as a screen reader sets a value.
