@@ -18,8 +18,8 @@ FormTable clock_form(std::vector<ControlRow> first_rows)
         {"OptBoth",   Kind::OptionButton,  In{"Frame1"},  { 120,  720,  975,  255}, Tab{8},  {.caption = "Both"}},
         {"OptDate",   Kind::OptionButton,  In{"Frame1"},  { 120,  480,  975,  255}, Tab{7},  {.caption = "Date"}},
         {"OptTime",   Kind::OptionButton,  In{"Frame1"},  { 120,  240,  855,  255}, Tab{6},  {.caption = "Time"}},
-        {"LblG2",     Kind::Label,         on_form,       {2880,  360, 1095,  495}, Tab{1},  {}},
-        {"LblG1",     Kind::Label,         on_form,       { 840,  360, 1095,  495}, Tab{0},  {}},
+        {"LblG2",     Kind::Label,         on_form,       {2880,  360, 1095,  495}, Tab{1},  {.accessible_name = "G2"}},
+        {"LblG1",     Kind::Label,         on_form,       { 840,  360, 1095,  495}, Tab{0},  {.accessible_name = "G1"}},
     });
     return {.name = "Form1", .caption = "Time/Date Display", .client = {60, 450, 4680, 3090},
             .start_up = StartUp::SystemDefault, .controls = std::move(controls)};

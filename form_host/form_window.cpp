@@ -1,5 +1,6 @@
 #include "form_window.h"
 
+#include "qt_accessible.h"
 #include "qt_convert.h"
 #include "window_frame.h"
 
@@ -73,6 +74,7 @@ void FormWindow::print(QString line)
         return;
     m_printed.push_back(std::move(line));
     update(0, row * height, width(), height);
+    printed_line(*this);
 }
 
 void FormWindow::paintEvent(QPaintEvent* event)

@@ -31,13 +31,13 @@ public:
     // One line at the print position, which then moves one line down. Only the lines that can
     // appear are kept.
     void print(QString line);
+    int line_height() const; // of the printed lines, at least a pixel
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    int line_height() const; // at least a pixel
     static int visible_rows(int line_height);
 
     std::function<void()> m_closing;

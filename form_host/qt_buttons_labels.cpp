@@ -1,3 +1,4 @@
+#include "qt_accessible.h"
 #include "qt_controls.h"
 
 #include <QKeySequence>
@@ -5,6 +6,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShortcutEvent>
+#include <optional>
 
 namespace form_host {
 namespace {
@@ -57,6 +59,8 @@ public:
         if (row.props.border_style.value_or(0) == 1)
             w().setFrameStyle(QFrame::Box | QFrame::Plain);
         w().setText(from_text(row.props.caption.value_or(""))); // at its stored size until the caption changes
+        if (row.props.accessible_name) // named apart from its text: it shows a result, whose changes are said
+            m_announcer.emplace(w(), from_text(*row.props.accessible_name), w().text());
     }
 
     std::string caption() const override { return w().text().toStdString(); }
@@ -66,10 +70,13 @@ public:
         w().setText(from_text(text));
         if (m_auto_size)
             w().resize(w().sizeHint());
+        if (m_announcer)
+            m_announcer->changed(w().text());
     }
 
 private:
     bool m_auto_size;
+    std::optional<ChangeAnnouncer> m_announcer;
 };
 
 } // namespace

@@ -62,7 +62,9 @@ public:
     ShapeAdapter(const ControlRow& row, QWidget& parent)
         : Adapter(row, new ShapeWidget(row.props, parent)), m_left(row.place.left), m_top(row.place.top),
           m_width(row.place.width), m_height(row.place.height)
-    {}
+    {
+        describe_size();
+    }
 
     Twips left() const override { return m_left; }
     Twips width() const override { return m_width; }
@@ -81,6 +83,16 @@ private:
                          is_size ? "0 to 491505 twips" : "-491505 to 491505 twips");
         field = value;
         w().setGeometry(to_pixels(m_left), to_pixels(m_top), to_pixels(m_width), to_pixels(m_height));
+        if (is_size)
+            describe_size();
+    }
+
+    // Screen readers tell the shape's size in the twips the program set.
+    void describe_size()
+    {
+        w().setAccessibleDescription(QStringLiteral("%1 wide, %2 high, in twips")
+                                         .arg(std::lround(m_width))
+                                         .arg(std::lround(m_height)));
     }
 
     static constexpr Twips max_twips = 491505; // 32767 pixels

@@ -1,3 +1,4 @@
+#include "qt_accessible.h"
 #include "qt_controls.h"
 #include "run_time_error.h"
 
@@ -19,10 +20,11 @@ ListIndex to_list_index(std::string_view control, int row)
     return static_cast<ListIndex>(row);
 }
 
-void require_item(std::string_view operation, std::string_view control, ListIndex index, int count)
+// doing: what the operation does to the item, as its error message says.
+void require_item(std::string_view doing, std::string_view control, ListIndex index, int count)
 {
     if (index < 0 || index >= count)
-        fail_outside(operation, control, "index " + std::to_string(index), "the list", valid_indices(count));
+        fail_no_item(control, doing, index, count);
 }
 
 // A field keeps all that is typed or pasted into it, not the toolkit's default 32767 characters.
@@ -31,10 +33,31 @@ void keep_all_text(QLineEdit& field)
     field.setMaxLength(std::numeric_limits<int>::max());
 }
 
-class TextBoxAdapter final : public Adapter<TextBox, QLineEdit>
+// A text field selects all its text when Tab enters it, before the focus is announced, and drops the
+// selection when the focus leaves, after which the focus is announced elsewhere: neither is news to
+// a screen reader, which would say "selected" and "unselected" for the control it is leaving.
+class TextField final : public QLineEdit
 {
 public:
-    TextBoxAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new QLineEdit(&parent))
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const Unannounced quiet;
+        QLineEdit::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        const Unannounced quiet;
+        QLineEdit::focusOutEvent(event);
+    }
+};
+
+class TextBoxAdapter final : public Adapter<TextBox, TextField>
+{
+public:
+    TextBoxAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new TextField(&parent))
     {
         keep_all_text(w());
         w().setText(from_text(row.props.text.value_or("")));
@@ -143,7 +166,7 @@ public:
 
     void remove_item(ListIndex index) override
     {
-        require_item("RemoveItem", name(), index, list_count());
+        require_item("remove", name(), index, list_count());
         const bool was_selected = index == w().selected_row();
         delete w().takeItem(index);
         if (was_selected) // the selection goes with its item, as in the combo box
@@ -154,7 +177,7 @@ public:
 
     std::string list(ListIndex index) const override
     {
-        require_item("List", name(), index, list_count());
+        require_item("read", name(), index, list_count());
         return w().item(index)->text().toStdString();
     }
 
@@ -171,15 +194,16 @@ class ComboBoxAdapter final : public Adapter<ComboBox, QComboBox>
 public:
     ComboBoxAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new QComboBox(&parent))
     {
-        w().setEditable(true);
+        w().setLineEdit(new TextField(&w())); // editable
         keep_all_text(*w().lineEdit());
         w().setInsertPolicy(QComboBox::NoInsert);
         w().setCompleter(nullptr);
         // QComboBox selects the item that matches the typed text when editing finishes.
         QObject::disconnect(w().lineEdit(), &QLineEdit::editingFinished, &w(), nullptr);
         QObject::connect(w().lineEdit(), &QLineEdit::textEdited, &w(), [this] { deselect_keeping_text(); });
-        // On Linux assistive technologies name a combo box by its text; the field carries the name.
+        // The field and the drop-down list carry the combo box's name too.
         w().lineEdit()->setAccessibleName(w().accessibleName());
+        w().view()->setAccessibleName(w().accessibleName());
         for (std::string_view item : row.props.items)
             w().addItem(from_text(item));
         w().setCurrentIndex(-1);
@@ -188,8 +212,11 @@ public:
 
     std::string text() const override { return w().currentText().toStdString(); }
 
+    // Neither adding nor removing passes, for a screen reader, through the item QComboBox selects
+    // on the way.
     void add_item(std::string_view text) override
     {
+        const Unannounced quiet;
         const bool selected = w().currentIndex() >= 0;
         const QString shown = w().currentText();
         w().addItem(from_text(text));
@@ -201,7 +228,8 @@ public:
 
     void remove_item(ListIndex index) override
     {
-        require_item("RemoveItem", name(), index, list_count());
+        require_item("remove", name(), index, list_count());
+        const Unannounced quiet;
         const bool was_selected = index == w().currentIndex();
         const QString shown = w().currentText();
         w().removeItem(index);
@@ -215,7 +243,7 @@ public:
 
     std::string list(ListIndex index) const override
     {
-        require_item("List", name(), index, list_count());
+        require_item("read", name(), index, list_count());
         return w().itemText(index).toStdString();
     }
 

@@ -11,13 +11,23 @@ void fail_outside(std::string_view operation, std::string_view control, std::str
     throw RunTimeError(message);
 }
 
-std::string valid_indices(int count)
+void fail_no_item(std::string_view control, std::string_view doing, int index, int count)
 {
-    if (count == 0)
-        return "the list is empty";
-    if (count == 1)
-        return "the only valid index is 0";
-    return "valid indices: 0 to " + std::to_string(count - 1);
+    std::string message;
+    if (count == 0) {
+        message.append(control).append(" is empty, so there is no item to ").append(doing);
+        message.append(". Add an item first.");
+    } else if (index == -1) { // what a list's ListIndex is while nothing is selected
+        message.append("Nothing is selected in ").append(control).append(", so there is no item to ");
+        message.append(doing).append(". Select an item first.");
+    } else {
+        const std::string at = std::to_string(index);
+        message.append("There is no item ").append(at).append(" in ").append(control).append(" to ");
+        message.append(doing).append(". (Index ").append(at).append(" is outside the list; ");
+        message.append(count == 1 ? "the only valid index is 0" : "valid indices: 0 to " + std::to_string(count - 1));
+        message.append(".)");
+    }
+    throw RunTimeError(message);
 }
 
 } // namespace form_host

@@ -19,7 +19,9 @@ public:
 [[noreturn]] void fail_outside(std::string_view operation, std::string_view control, std::string_view value,
                                std::string_view what, std::string_view valid);
 
-// The valid indices of a list of count items, as the error messages state them.
-std::string valid_indices(int count);
+// Throws the failure of an operation that needs the item at index of a list of count items, which
+// has none there: what happened and what to do in plain words, then the index when it says more.
+// doing is what the operation would have done to the item: "remove", "read".
+[[noreturn]] void fail_no_item(std::string_view control, std::string_view doing, int index, int count);
 
 } // namespace form_host

@@ -35,7 +35,7 @@ const FormTable form{.name = "frmTemp", .caption = "Temperature Conversion", .cl
     {"Label2",   Kind::Label,         on_form, {2040, 1440,  615,  375}, Tab{6}, {.caption = "==>", .alignment = align_centre, .font = reading}},
     {"LblTempC", Kind::Label,         on_form, {1200, 1440,  255,  420}, Tab{4}, {.caption = "0", .alignment = align_centre, .border_style = 1, .auto_size = true, .font = reading}},
     {"Label4",   Kind::Label,         on_form, { 720, 1080, 1215,  375}, Tab{3}, {.caption = "Celsius", .alignment = align_centre, .font = heading}},
-    {"LblTempF", Kind::Label,         on_form, {3240, 1440,  435,  420}, Tab{2}, {.caption = "32", .alignment = align_centre, .border_style = 1, .auto_size = true, .font = reading}},
+    {"LblTempF", Kind::Label,         on_form, {3240, 1440,  435,  420}, Tab{2}, {.caption = "32", .alignment = align_centre, .border_style = 1, .auto_size = true, .font = reading, .accessible_name = "Fahrenheit"}},
     {"Label1",   Kind::Label,         on_form, {2880, 1080, 1215,  255}, Tab{1}, {.caption = "Fahrenheit", .alignment = align_centre, .font = heading}},
 }};
 

@@ -44,11 +44,14 @@ QAccessible::Role role_of(Kind kind)
     return QAccessible::NoRole;
 }
 
-// Captions name their controls without the access key mark; the rest are named in their row.
+// Captions name their controls without the access key mark, a label is named by its text unless its
+// row names it (it shows a result); the rest are named in their row.
 QString expected_name(const ControlRow& row, const QWidget& widget)
 {
-    if (row.kind == Kind::Label)
+    if (row.kind == Kind::Label && !row.props.accessible_name)
         return qobject_cast<const QLabel*>(&widget)->text();
+    if (row.kind == Kind::Label)
+        return from_text(*row.props.accessible_name);
     if (row.props.caption)
         return from_text(*row.props.caption).remove(u'&');
     return from_text(row.props.accessible_name.value_or(""));
@@ -92,12 +95,17 @@ private slots:
             QCOMPARE(accessible->role(), role_of(row.kind));
             const QString name = expected_name(row, widget);
             QVERIFY2(!name.isEmpty() || row.kind == Kind::Label, where);
-            // On Linux a combo box's name is its text; its field carries the name.
-            if (auto* combo = qobject_cast<QComboBox*>(&widget))
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+            // A combo box's field and drop-down list carry its name; its text is its value.
+            if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
                 QCOMPARE(QAccessible::queryAccessibleInterface(combo->lineEdit())->text(QAccessible::Name),
                          name);
-            else
-                QCOMPARE(accessible->text(QAccessible::Name), name);
+                QCOMPARE(QAccessible::queryAccessibleInterface(combo->view())->text(QAccessible::Name), name);
+                QCOMPARE(accessible->text(QAccessible::Value), combo->currentText());
+            }
+            // A label named in its row still reads out the text it shows.
+            if (auto* label = qobject_cast<QLabel*>(&widget); label && row.props.accessible_name)
+                QCOMPARE(accessible->textInterface()->text(0, -1), label->text());
             if (auto* bar = qobject_cast<QScrollBar*>(&widget))
                 QCOMPARE(accessible->valueInterface()->currentValue().toInt(), bar->value());
             if (auto* edit = qobject_cast<QLineEdit*>(&widget))

@@ -24,8 +24,9 @@ void bring_to(StartedForm& form, const Edition& edition, State state)
 
 Q_DECLARE_METATYPE(State)
 
-// Every run-time error a user can reach from the window: the box names the program, the operation,
-// the control, the bad index and the valid range; afterwards nothing is lost and the program goes on.
+// Every run-time error a user can reach from the window: the box names the program, says in plain
+// words what happened to which control and what to do, and gives the index where it tells more;
+// afterwards nothing is lost and the program goes on.
 class ErrorMatrixTest : public QObject
 {
     Q_OBJECT
@@ -45,21 +46,21 @@ private slots:
             const char* message;
         } cases[] = {
             {"after start, Remove", State::Started, "CmdRemove",
-             "RemoveItem on %1 failed: index -1 is outside the list (valid indices: 0 to 4)."},
+             "Nothing is selected in %1, so there is no item to remove. Select an item first."},
             {"after start, Print To MsgBox", State::Started, "CmdPrintM",
-             "List on %1 failed: index -1 is outside the list (valid indices: 0 to 4)."},
+             "Nothing is selected in %1, so there is no item to read. Select an item first."},
             {"after Clear, Remove", State::Cleared, "CmdRemove",
-             "RemoveItem on %1 failed: index -1 is outside the list (the list is empty)."},
+             "%1 is empty, so there is no item to remove. Add an item first."},
             {"after Clear, Print To MsgBox", State::Cleared, "CmdPrintM",
-             "List on %1 failed: index -1 is outside the list (the list is empty)."},
+             "%1 is empty, so there is no item to read. Add an item first."},
             {"after Clear, Print To Form", State::Cleared, "CmdPrintF",
-             "List on %1 failed: index 1 is outside the list (the list is empty)."},
+             "%1 is empty, so there is no item to read. Add an item first."},
             {"down to one, Remove", State::DownToOne, "CmdRemove",
-             "RemoveItem on %1 failed: index -1 is outside the list (the only valid index is 0)."},
+             "Nothing is selected in %1, so there is no item to remove. Select an item first."},
             {"down to one, Print To MsgBox", State::DownToOne, "CmdPrintM",
-             "List on %1 failed: index -1 is outside the list (the only valid index is 0)."},
+             "Nothing is selected in %1, so there is no item to read. Select an item first."},
             {"down to one, Print To Form", State::DownToOne, "CmdPrintF",
-             "List on %1 failed: index 1 is outside the list (the only valid index is 0)."},
+             "There is no item 1 in %1 to read. (Index 1 is outside the list; the only valid index is 0.)"},
         };
         for (const Edition& edition : editions)
             for (const auto& row : cases)

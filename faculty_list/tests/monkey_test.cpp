@@ -62,8 +62,9 @@ private:
     {
         const QString list = from_text(m_list);
         return text == "Correct!" || text == "Wrong!!" || items.contains(text) ||
-               text.startsWith("RemoveItem on " + list + " failed: index ") ||
-               text.startsWith("List on " + list + " failed: index ");
+               text.startsWith("Nothing is selected in " + list + ", so there is no item to ") ||
+               text.startsWith(list + " is empty, so there is no item to ") ||
+               (text.startsWith("There is no item ") && text.contains(" in " + list + " to "));
     }
 
     std::string_view m_program;

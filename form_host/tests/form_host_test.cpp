@@ -408,7 +408,7 @@ private slots:
         QCOMPARE(boxes[0].title, QString("probe"));
         QCOMPARE(
             boxes[0].text,
-            QString("RemoveItem on LstProbe failed: index 7 is outside the list (valid indices: 0 to 1)."));
+            QString("There is no item 7 in LstProbe to remove. (Index 7 is outside the list; valid indices: 0 to 1.)"));
         QCOMPARE(list.count(), 2); // what ran before the failure stays; nothing after it ran
         QCOMPARE(list.item(1)->text(), QString("before"));
         QVERIFY(!form.host().faulted());

@@ -1,0 +1,409 @@
+#!/usr/bin/python3
+"""What a screen reader meets on the accessibility bus, through Qt's own bridge.
+
+Run inside a private session bus (dbus-run-session): starts a virtual display and the
+accessibility bus, then each program of the group with accessibility on, and reads names,
+values, texts and events as a screen reader does. Every wait is for an event, with a deadline.
+
+usage: accessibility_bus_test.py GROUP BINARY_DIR
+"""
+
+import os
+import warnings
+import select
+import signal
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version('Atspi', '2.0')
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+warnings.filterwarnings('ignore', category=DeprecationWarning)  # libatspi's older calls are Qt's
+
+DEADLINE = 15  # seconds for any one awaited event
+START_DEADLINE = 60  # for a program to reach the bus, sanitized and on a busy machine
+TAB, SHIFT, DOWN, RETURN, SPACE = 23, 50, 116, 36, 65  # key codes of the virtual display's keymap
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+# Events, as the listener hears them.
+
+class Heard:
+    def __init__(self, event):
+        self.type = event.type
+        self.source = event.source
+        self.detail1 = event.detail1
+        try:
+            self.role = event.source.get_role_name()
+            self.name = event.source.get_name()
+        except GLib.Error:
+            self.role = self.name = '?'
+        data = event.any_data
+        self.data = data if isinstance(data, (str, int)) else ''
+
+    def __repr__(self):
+        return '%s %s %r %r' % (self.type, self.role, self.name, self.data)
+
+
+heard = []
+listener = Atspi.EventListener.new(lambda event: heard.append(Heard(event)))
+
+
+def listen():
+    for kind in ('object:', 'focus:', 'window:'):
+        listener.register(kind)
+
+# The main loop wakes at least this often, so that conditions read from the bus are seen too.
+GLib.timeout_add(50, lambda: True)
+
+
+def dispatch_pending():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, condition, seconds=DEADLINE):
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        dispatch_pending()
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure('no %s within %d s; heard: %s' % (what, seconds, heard[-12:]))
+        context.iteration(True)
+
+
+def wait_heard(what, matches, since=0):
+    def found():
+        return next((e for e in heard[since:] if matches(e)), None)
+    return wait_for(what, found)
+
+
+# The tree.
+
+def walk(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role, name=None):
+    for node in walk(root):
+        if node.get_role_name() == role and (name is None or node.get_name() == name):
+            return node
+    raise Failure('no %s named %r under %s' % (role, name, root.get_name()))
+
+
+def items_of(combo):
+    # Qt's bridge sends no children-changed for a list's model, so the client's cache of the
+    # children is dropped first.
+    combo.clear_cache()
+    return [node.get_name() for node in walk(find(combo, 'list')) if node.get_role_name() == 'list item']
+
+
+def text_of(node):
+    text = node.get_text_iface()
+    check(text is not None, '%s %r has no text' % (node.get_role_name(), node.get_name()))
+    return text.get_text(0, -1)
+
+
+def press(node):
+    """As a screen reader presses: Qt animates the click, which lands a moment after the call."""
+    action = node.get_action_iface()
+    check(action is not None, '%r has no action' % node.get_name())
+    action.do_action(0)
+
+
+def key(code, shifted=False):
+    if shifted:
+        Atspi.generate_keyboard_event(SHIFT, None, Atspi.KeySynthType.PRESS)
+    Atspi.generate_keyboard_event(code, None, Atspi.KeySynthType.PRESSRELEASE)
+    if shifted:
+        Atspi.generate_keyboard_event(SHIFT, None, Atspi.KeySynthType.RELEASE)
+
+
+def focused_on(role, name, since):
+    return wait_heard('focus on %s %r' % (role, name),
+                      lambda e: e.type == 'focus:' and e.role == role and e.name == name, since)
+
+
+def said(text, since):
+    """The notice that screen readers present wherever the focus is, showing with text."""
+    return wait_heard('announcement %r' % text,
+                      lambda e: e.type == 'object:state-changed:showing' and e.role == 'notification'
+                      and e.detail1 == 1 and e.name == text, since)
+
+
+def announcements(since):
+    return [e.name for e in heard[since:]
+            if e.type == 'object:state-changed:showing' and e.role == 'notification']
+
+
+# The session: a virtual display, the accessibility bus, one program at a time.
+
+class Session:
+    def __init__(self, binary_dir):
+        self.binary_dir = binary_dir
+        read, write = os.pipe()
+        self.display = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-nolisten', 'tcp',
+                                         '-screen', '0', '1024x768x24'], pass_fds=[write],
+                                        stderr=subprocess.DEVNULL)
+        os.close(write)
+        ready, _, _ = select.select([read], [], [], DEADLINE)
+        check(ready, 'the virtual display did not start')
+        os.environ['DISPLAY'] = ':' + os.read(read, 16).decode().strip()
+        os.close(read)
+        self.bus = subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'],
+                                    stderr=subprocess.DEVNULL)
+        self.programs = []
+        # Nothing may ask for the accessibility bus before its launcher owns its name: the session
+        # bus would start another.
+        owned = []
+        watch = Gio.bus_watch_name(Gio.BusType.SESSION, 'org.a11y.Bus', Gio.BusNameWatcherFlags.NONE,
+                                   lambda *_: owned.append(True), None)
+        wait_for('the accessibility bus', lambda: owned)
+        Gio.bus_unwatch_name(watch)
+        listen()
+
+    def start(self, program):
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', QT_QPA_PLATFORM='xcb')
+        process = subprocess.Popen([os.path.join(self.binary_dir, program)], env=environment)
+        self.programs.append(process)
+
+        def registered():
+            desktop = Atspi.get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                app = desktop.get_child_at_index(i)
+                if app is not None and app.get_process_id() == process.pid and app.get_child_count() > 0:
+                    frame = app.get_child_at_index(0)
+                    if frame.get_state_set().contains(Atspi.StateType.SHOWING):
+                        return app
+            return None
+        app = wait_for(program + ' on the bus', registered, START_DEADLINE)
+        frame = app.get_child_at_index(0)
+        since = len(heard)
+        check(frame.get_component_iface().grab_focus(), program + "'s window took no focus")
+        wait_heard(program + "'s window active", lambda e: e.type == 'window:activate', since)
+        return app, frame
+
+    def stop(self, process):
+        process.send_signal(signal.SIGTERM)
+        process.wait(DEADLINE)
+
+    def close(self):
+        for process in self.programs:
+            if process.poll() is None:
+                self.stop(process)
+        for process in (self.bus, self.display):
+            process.terminate()
+            process.wait(DEADLINE)
+
+
+# The checks, a group of programs each.
+
+def window_is_a_frame(session, program, caption):
+    app, frame = session.start(program)
+    check(frame.get_role_name() == 'frame', '%s: window role %s' % (program, frame.get_role_name()))
+    check(frame.get_name() == caption, '%s: window named %r' % (program, frame.get_name()))
+    return app, frame
+
+
+def combo_boxes(session):
+    for program, name, text in [('facultycombo', 'Faculties', 'Combo1'), ('textstyler', 'Size', '6')]:
+        app, frame = session.start(program)
+        combo = find(frame, 'combo box')
+        check(combo.get_name() == name, '%s: combo box named %r' % (program, combo.get_name()))
+        check(text_of(find(combo, 'text')) == text, '%s: combo box text' % program)
+        check(find(combo, 'list').get_name() == name, '%s: its drop-down list unnamed' % program)
+        # The name stays whatever is typed or picked.
+        find(combo, 'text').get_editable_text_iface().set_text_contents('typed')
+        dispatch_pending()
+        check(combo.get_name() == name, '%s: combo box renamed %r' % (program, combo.get_name()))
+        session.stop(session.programs[-1])
+
+
+def keyed(frame, button, next_role, next_name):
+    """What is heard while Space presses the button, other than the focus moving on by Tab to the
+    next control: Tab's focus event comes after all that the click sent."""
+    since = len(heard)
+    find(frame, 'push button', button).get_component_iface().grab_focus()
+    focused_on('push button', button, since)
+    since = len(heard)
+    key(SPACE)
+    key(TAB)
+    focused_on(next_role, next_name, since)
+    return [e for e in heard[since:] if e.type not in ('focus:', 'object:state-changed:focused')
+            or e.name not in (button, next_name)]
+
+
+def removing_passes_through_no_other_item(session):
+    app, frame = window_is_a_frame(session, 'facultycombo', 'Form1')
+    combo = find(frame, 'combo box', 'Faculties')
+    field = find(combo, 'text')
+    for item in ['Eng', 'Med', 'Pha']:  # the focus starts in the combo box
+        since = len(heard)
+        key(DOWN)
+        wait_heard('the pick of ' + item, lambda e: e.type == 'object:text-changed:insert'
+                   and e.data == item, since)
+    during = keyed(frame, 'Remove', 'push button', 'Clear')
+    check(not during, 'removing Pha was heard as: %s' % during)
+    check(text_of(field) == 'Pha', 'the field lost its text: %r' % text_of(field))
+    items = items_of(combo)
+    check(items == ['Eng', 'Med', 'Edu', 'Sci'], 'items after the removal: %s' % items)
+    return app, frame
+
+
+def printed_lines_are_text(frame):
+    surface = find(frame, 'label', 'Printed')
+    check(text_of(surface) == '', 'printed text at start: %r' % text_of(surface))
+    check(not surface.get_state_set().contains(Atspi.StateType.SHOWING), 'an empty print surface shows')
+    for lines in (['Med'], ['Med', 'Med']):
+        since = len(heard)
+        press(find(frame, 'push button', 'Print To Form'))
+        wait_heard('the printed line as text', lambda e: e.type == 'object:text-changed:insert'
+                   and e.role == 'label' and e.name == 'Printed', since)
+        said('Med', since)
+        check(text_of(surface) == '\n'.join(lines), 'printed text: %r' % text_of(surface))
+        check(surface.get_state_set().contains(Atspi.StateType.SHOWING), 'the print surface does not show')
+    line = surface.get_text_iface().get_text_at_offset(4, Atspi.TextBoundaryType.LINE_START)
+    check(line.content.rstrip('\n') == 'Med' and line.start_offset == 4, 'second line: %r' % line.content)
+
+
+def error_box_speaks_plainly(app, frame):
+    remove = find(frame, 'push button', 'Remove')
+    since = len(heard)
+    remove.get_component_iface().grab_focus()
+    focused_on('push button', 'Remove', since)
+    since = len(heard)
+    key(SPACE)  # nothing is selected
+    focused_on('push button', 'OK', since)
+    box = wait_for('the error box', lambda: app.get_child_at_index(1) if app.get_child_count() > 1 else None)
+    texts = [node.get_name() for node in walk(box) if node.get_role_name() == 'label']
+    wanted = 'Nothing is selected in CmbFaculty, so there is no item to remove. Select an item first.'
+    check(wanted in texts, 'the error box says %s' % texts)
+    key(RETURN)
+    wait_for('the error box to close', lambda: app.get_child_count() == 1)
+    since = len(heard)
+    frame.get_component_iface().grab_focus()  # no window manager gives the form back its activation
+    wait_heard("the form's window active again", lambda e: e.type == 'window:activate', since)
+
+
+def adding_to_an_empty_list_passes_through_no_item(frame):
+    combo = find(frame, 'combo box', 'Faculties')
+    keyed(frame, 'Clear', 'combo box', 'Faculties')
+    during = keyed(frame, 'Add', 'push button', 'Print To Form')  # QComboBox selects the first item added, the host not
+    check(not during, 'adding Com was heard as: %s' % during)
+    items = items_of(combo)
+    check(items == ['Com'], 'items after Clear and Add: %s' % items)
+
+
+def faculty_list(session):
+    app, frame = removing_passes_through_no_other_item(session)
+    printed_lines_are_text(frame)
+    error_box_speaks_plainly(app, frame)
+    adding_to_an_empty_list_passes_through_no_item(frame)
+
+
+# A result changes by its scroll bar, set as a screen reader sets a value.
+RESULTS = [
+    # program, caption, scroll bar, label, value, text, then a second value within the second
+    ('tempconvert', 'Temperature Conversion', 'Celsius', 'Fahrenheit', 37, '98.6', 38, '100.4'),
+    ('shapesizer', 'Form1', 'Width', 'Width', 1500, '1500', 1510, '1510'),
+    ('shapesizer', 'Form1', 'Height', 'Height', 700, '700', 710, '710'),
+]
+
+
+def results_are_heard(session):
+    running = {}
+    for program, caption, bar_name, label_name, value, text, next_value, next_text in RESULTS:
+        if program not in running:
+            running[program] = window_is_a_frame(session, program, caption)
+        app, frame = running[program]
+        bar = find(frame, 'scroll bar', bar_name)
+        label = find(frame, 'label', label_name)
+        since = len(heard)
+        bar.get_value_iface().set_current_value(value)
+        said('%s %s' % (label_name, text), since)
+        check(text_of(label) == text, '%s reads %r' % (label_name, text_of(label)))
+        # A change within the second is said when the second is up, as it then stands.
+        since = len(heard)
+        bar.get_value_iface().set_current_value(next_value)
+        said('%s %s' % (label_name, next_text), since)
+        check(announcements(since) == ['%s %s' % (label_name, next_text)],
+              '%s: said %s' % (label_name, announcements(since)))
+    app, frame = running['shapesizer']
+    shape = find(frame, 'image')
+    check(shape.get_description() == '1510 wide, 710 high, in twips', 'shape: %r' % shape.get_description())
+
+
+def clock_labels_speak_on_change(session):
+    app, frame = window_is_a_frame(session, 'clocktimers', 'Time/Date Display')
+    label = find(frame, 'label', 'G1')
+    press(find(frame, 'radio button', 'Time'))
+    since = len(heard)
+    # Ten ticks a second rewrite each label; it is said only when its text changes: G2, with neither
+    # of its boxes checked, stays empty and is never said.
+    press(find(frame, 'push button', 'Show G2'))
+    press(find(frame, 'push button', 'Show G1'))
+    said_texts = wait_for('three announcements of G1',
+                          lambda: (lambda a: a if len(a) >= 3 else None)(announcements(since)))
+    check(all(a.startswith('G1 ') for a in said_texts), 'announced: %s' % said_texts)
+    check(all(a != b for a, b in zip(said_texts, said_texts[1:])), 'said twice: %s' % said_texts)
+    check(text_of(label) != '', 'G1 reads nothing')
+
+
+def fields_keep_their_selection_quiet(session):
+    app, frame = window_is_a_frame(session, 'textstyler', 'Text Alignment')
+    field = find(frame, 'text', 'Text')
+    field.get_editable_text_iface().set_text_contents('Hello world')
+    # The focus starts in the text box; Tab leaves it, Shift+Tab from it enters the combo box.
+    for shifted, role, name in [(False, 'radio button', 'Right'), (True, 'text', 'Text'),
+                                (True, 'combo box', 'Size'), (False, 'text', 'Text')]:
+        since = len(heard)
+        key(TAB, shifted)
+        focused_on(role, name, since)
+        selections = [e for e in heard[since:] if e.type == 'object:text-selection-changed']
+        check(not selections, 'moving to %s said the selection: %s' % (name, selections))
+
+
+GROUPS = {
+    'faculty_list': faculty_list,
+    'combo_boxes': combo_boxes,
+    'results': results_are_heard,
+    'clock': clock_labels_speak_on_change,
+    'fields': fields_keep_their_selection_quiet,
+}
+
+
+def main():
+    group, binary_dir = sys.argv[1], sys.argv[2]
+    session = Session(binary_dir)
+    try:
+        GROUPS[group](session)
+    except Failure as failure:
+        print('FAIL %s: %s' % (group, failure))
+        return 1
+    finally:
+        session.close()
+    print('PASS ' + group)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
