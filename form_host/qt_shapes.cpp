@@ -79,7 +79,7 @@ private:
     {
         const bool is_size = &field != &m_left;
         if (!std::isfinite(value) || std::abs(value) > max_twips || (is_size && value < 0))
-            fail_outside(property, name(), std::to_string(value), "the shape's places and sizes",
+            fail_outside(property, name(), value_text(value), "the shape's places and sizes",
                          is_size ? "0 to 491505 twips" : "-491505 to 491505 twips");
         field = value;
         w().setGeometry(to_pixels(m_left), to_pixels(m_top), to_pixels(m_width), to_pixels(m_height));

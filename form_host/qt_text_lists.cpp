@@ -71,7 +71,7 @@ public:
     void set_font_size(float points) override
     {
         if (!(points > 0 && points <= max_points))
-            fail_outside("FontSize", name(), std::to_string(points), "the font sizes",
+            fail_outside("FontSize", name(), value_text(points), "the font sizes",
                          "above 0 up to " + std::to_string(static_cast<int>(max_points)));
         QFont font = w().font();
         font.setPointSizeF(points);

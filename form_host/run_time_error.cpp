@@ -1,6 +1,15 @@
 #include "run_time_error.h"
 
+#include <cstdio>
+
 namespace form_host {
+
+std::string value_text(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
 
 void fail_outside(std::string_view operation, std::string_view control, std::string_view value,
                   std::string_view what, std::string_view valid)

@@ -19,6 +19,10 @@ public:
 [[noreturn]] void fail_outside(std::string_view operation, std::string_view control, std::string_view value,
                                std::string_view what, std::string_view valid);
 
+// A real value as a failure states it: its shortest form, "1e-09" rather than "0.000000", and "nan"
+// or "inf" where it is not a number.
+std::string value_text(double value);
+
 // Throws the failure of an operation that needs the item at index of a list of count items, which
 // has none there: what happened and what to do in plain words, then the index when it says more.
 // doing is what the operation would have done to the item: "remove", "read".
