@@ -67,9 +67,9 @@ std::vector<TimedStep> table_steps(DrivenForm& form, const ProgramFacts& facts)
     const form_host::Program& program = facts.program;
     for (const form_host::ControlRow& row : program.form.controls) {
         const bool bar = row.kind == Kind::HScrollBar || row.kind == Kind::VScrollBar;
-        if (bar && bound_handler(program, row.name, Event::Change) != nullptr)
+        if (bar && binding_for(program, row.name, Event::Change) != nullptr)
             steps.push_back(arrow_step(form, row.name));
-        if (row.kind == Kind::Timer && bound_handler(program, row.name, Event::Timer) != nullptr)
+        if (row.kind == Kind::Timer && binding_for(program, row.name, Event::Timer) != nullptr)
             steps.push_back({std::string(row.name) + " tick", [](int) {},
                              [&form, name = row.name] { form.services().deliver_tick(name); }});
     }

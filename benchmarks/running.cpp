@@ -167,7 +167,7 @@ void running_figures(const Options& options)
         bool has_timer = false;
         for (const form_host::ControlRow& row : program.form.controls)
             has_timer = has_timer || (row.kind == form_host::Kind::Timer &&
-                                      bound_handler(program, row.name, Event::Timer) != nullptr);
+                                      binding_for(program, row.name, Event::Timer) != nullptr);
         if (has_timer)
             run_program(*facts, options, cpu, cadences);
     }

@@ -2,11 +2,11 @@
 
 namespace form_host {
 
-Handler bound_handler(const Program& program, std::string_view control, Event event)
+const Binding* binding_for(const Program& program, std::string_view control, Event event)
 {
     for (const Binding& binding : program.bindings)
         if (binding.control == control && binding.event == event)
-            return binding.handler;
+            return &binding;
     return nullptr;
 }
 

@@ -126,7 +126,7 @@ struct Program
     std::span<const Binding> bindings;
 };
 
-// The handler bound to the control's event (the form's name for Load); nullptr when none is.
-Handler bound_handler(const Program& program, std::string_view control, Event event);
+// The binding of the control's event (the form's name for Load); nullptr when there is none.
+const Binding* binding_for(const Program& program, std::string_view control, Event event);
 
 } // namespace form_host

@@ -57,7 +57,7 @@ void Host::build()
 
 void Host::start()
 {
-    if (const Binding* load = bound(m_program.form.name, Event::Load))
+    if (const Binding* load = binding_for(m_program, m_program.form.name, Event::Load))
         dispatch(*load);
     if (m_ended)
         return;
@@ -107,14 +107,6 @@ void Host::stop()
     for (auto& control : m_controls)
         if (auto* timer = dynamic_cast<Timer*>(&control->control()))
             timer->set_enabled(truth_false);
-}
-
-const Binding* Host::bound(std::string_view control, Event event) const
-{
-    for (const Binding& binding : m_program.bindings)
-        if (binding.control == control && binding.event == event)
-            return &binding;
-    return nullptr;
 }
 
 HostedControl* Host::hosted(std::string_view name) const

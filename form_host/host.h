@@ -53,7 +53,6 @@ private:
     void dispatch(const Binding& binding);
     void stop_at_fault(const Binding& binding, std::string_view what);
     void stop();
-    const Binding* bound(std::string_view control, Event event) const;
     HostedControl* hosted(std::string_view name) const;
 
     const Program& m_program;

@@ -56,14 +56,15 @@ private slots:
         for (const LookupCase& lookup : lookups) {
             const std::string where = std::string("'") + lookup.control + "', event " +
                                       std::to_string(static_cast<int>(lookup.event));
-            QVERIFY2(bound_handler(program, lookup.control, lookup.event) == lookup.expected, where.c_str());
+            const Binding* found = binding_for(program, lookup.control, lookup.event);
+            QVERIFY2((found != nullptr ? found->handler : nullptr) == lookup.expected, where.c_str());
         }
     }
 
     void a_program_without_bindings_has_none()
     {
         const Program unbound{.name = "unbound", .form = form, .bindings = {}};
-        QVERIFY(bound_handler(unbound, "Form1", Event::Load) == nullptr);
+        QVERIFY(binding_for(unbound, "Form1", Event::Load) == nullptr);
     }
 };
 
