@@ -2,6 +2,7 @@
 #include "qt_controls.h"
 #include "run_time_error.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -101,7 +102,10 @@ private:
 };
 
 // Raises Click on every mouse press on an item, the selected one included, and on every change
-// of the selection by mouse or keyboard.
+// of the selection by mouse or keyboard. While a screen reader listens, the newly current item is
+// told before Click runs, and told again whenever the list takes the focus, after the list itself:
+// a handler's message box takes the focus at once, and a screen reader drops the focus events it
+// hears before the box as stale.
 class ListWidget final : public QListWidget
 {
 public:
@@ -134,6 +138,12 @@ protected:
     {
         notifying_change([&] { QListWidget::keyPressEvent(event); });
     }
+    // The toolkit tells the current item before the list's own focus, which then hides it.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        after_told([this] { tell_current(); });
+    }
 
 private:
     template <class Input> void notifying_change(Input input)
@@ -144,10 +154,32 @@ private:
             notify();
     }
 
-    void notify() const
+    void notify()
     {
-        if (user_click)
-            user_click();
+        after_told([this] {
+            if (user_click)
+                user_click();
+        });
+    }
+
+    // Runs then once what was told so far has left for the accessibility bus: from the event loop
+    // while a screen reader listens, at once otherwise.
+    template <class Then> void after_told(Then then)
+    {
+        if (QAccessible::isActive())
+            QMetaObject::invokeMethod(this, then, Qt::QueuedConnection);
+        else
+            then();
+    }
+
+    void tell_current()
+    {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+        const int row = currentRow();
+        if (!QAccessible::isActive() || !hasFocus() || list == nullptr || row < 0 || row >= list->childCount())
+            return;
+        QAccessibleEvent focus(list->child(row), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
     }
 };
 
