@@ -102,10 +102,9 @@ private:
 };
 
 // Raises Click on every mouse press on an item, the selected one included, and on every change
-// of the selection by mouse or keyboard. While a screen reader listens, the newly current item is
-// told before Click runs, and told again whenever the list takes the focus, after the list itself:
-// a handler's message box takes the focus at once, and a screen reader drops the focus events it
-// hears before the box as stale.
+// of the selection by mouse or keyboard, after the toolkit has told the newly current item: a
+// handler's message box takes the focus at once. Whenever the list takes the focus, its current
+// item is told again after the list itself, so that the item is what a screen reader says.
 class ListWidget final : public QListWidget
 {
 public:
@@ -138,11 +137,14 @@ protected:
     {
         notifying_change([&] { QListWidget::keyPressEvent(event); });
     }
-    // The toolkit tells the current item before the list's own focus, which then hides it.
+    // The toolkit tells the current item before the list's own focus, which then hides it: the item
+    // is told from the event loop, once the list's focus has gone out.
     void focusInEvent(QFocusEvent* event) override
     {
         QListWidget::focusInEvent(event);
-        after_told([this] { tell_current(); });
+        if (QAccessible::isActive())
+            QMetaObject::invokeMethod(
+                this, [this] { tell_current(); }, Qt::QueuedConnection);
     }
 
 private:
@@ -154,30 +156,18 @@ private:
             notify();
     }
 
-    void notify()
+    void notify() const
     {
-        after_told([this] {
-            if (user_click)
-                user_click();
-        });
-    }
-
-    // Runs then once what was told so far has left for the accessibility bus: from the event loop
-    // while a screen reader listens, at once otherwise.
-    template <class Then> void after_told(Then then)
-    {
-        if (QAccessible::isActive())
-            QMetaObject::invokeMethod(this, then, Qt::QueuedConnection);
-        else
-            then();
+        if (user_click)
+            user_click();
     }
 
     void tell_current()
     {
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
         const int row = currentRow();
-        if (!QAccessible::isActive() || !hasFocus() || list == nullptr || row < 0 || row >= list->childCount())
-            return;
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+        if (!hasFocus() || row < 0 || list == nullptr || row >= list->childCount())
+            return; // the focus moved on, or there is no item
         QAccessibleEvent focus(list->child(row), QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
