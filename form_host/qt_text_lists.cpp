@@ -2,6 +2,7 @@
 #include "qt_controls.h"
 #include "run_time_error.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -101,7 +102,9 @@ private:
 };
 
 // Raises Click on every mouse press on an item, the selected one included, and on every change
-// of the selection by mouse or keyboard.
+// of the selection by mouse or keyboard, after the toolkit has told the newly current item: a
+// handler's message box takes the focus at once. Whenever the list takes the focus, its current
+// item is told again after the list itself, so that the item is what a screen reader says.
 class ListWidget final : public QListWidget
 {
 public:
@@ -134,6 +137,15 @@ protected:
     {
         notifying_change([&] { QListWidget::keyPressEvent(event); });
     }
+    // The toolkit tells the current item before the list's own focus, which then hides it: the item
+    // is told from the event loop, once the list's focus has gone out.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        if (QAccessible::isActive())
+            QMetaObject::invokeMethod(
+                this, [this] { tell_current(); }, Qt::QueuedConnection);
+    }
 
 private:
     template <class Input> void notifying_change(Input input)
@@ -148,6 +160,16 @@ private:
     {
         if (user_click)
             user_click();
+    }
+
+    void tell_current()
+    {
+        const int row = currentRow();
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+        if (!hasFocus() || row < 0 || list == nullptr || row >= list->childCount())
+            return; // the focus moved on, or there is no item
+        QAccessibleEvent focus(list->child(row), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
     }
 };
 

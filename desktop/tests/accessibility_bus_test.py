@@ -318,6 +318,54 @@ def faculty_list(session):
     printed_lines_are_text(frame)
     error_box_speaks_plainly(app, frame)
     adding_to_an_empty_list_passes_through_no_item(frame)
+    session.stop(session.programs[-1])
+    quiz_list_tells_its_current_item(session)
+
+
+def current_item_told(item, since):
+    """The list takes the focus, and then its current item is told: the item's focus comes last."""
+    entered = heard.index(focused_on('list', 'Faculties', since))
+    told = heard.index(focused_on('list item', item, entered))
+    later = [e for e in heard[told + 1:] if e.type == 'focus:']
+    check(not later, 'after %s the focus went on to %s' % (item, later))
+
+
+def box_appeared(e):
+    return e.role == 'alert' and (e.type == 'window:activate'
+                                  or e.type == 'object:state-changed:showing' and e.detail1 == 1)
+
+
+def quiz_list_tells_its_current_item(session):
+    app, frame = window_is_a_frame(session, 'facultyquiz', 'Form1')
+    # The focus starts on Add; Shift+Tab twice goes by the index field into the list.
+    since = len(heard)
+    key(TAB, True)
+    focused_on('text', 'Index', since)
+    since = len(heard)
+    key(TAB, True)
+    current_item_told('Eng', since)
+    # Each move asks the quiz in a box of its own, once the move's item is told: a box that came
+    # first would take the focus before a screen reader had said the item.
+    for move, item, answer in [(DOWN, 'Med', 'Wrong!!'), (DOWN, 'Pha', 'Wrong!!')]:
+        since = len(heard)
+        key(move)
+        box = heard.index(wait_heard('the box saying ' + answer, box_appeared, since))
+        focus = heard.index(focused_on('list item', item, since))
+        selected = heard.index(wait_heard('the selection of ' + item, lambda e: e.type ==
+                                          'object:state-changed:selected' and e.name == item
+                                          and e.detail1 == 1, since))
+        check(focus < box and selected < box, 'the box came before %s was told: %s'
+              % (item, heard[since:box + 1]))
+        focused_on('push button', 'OK', since)
+        texts = [node.get_name() for node in walk(app.get_child_at_index(1)) if node.get_role_name() == 'label']
+        check(answer in texts, 'the box says %s' % texts)
+        key(RETURN)
+        wait_for('the box to close', lambda: app.get_child_count() == 1)
+        boxes = [e for e in heard[since:] if e.type == 'window:activate' and e.role == 'alert']
+        check(len(boxes) == 1, 'moving to %s opened %d boxes' % (item, len(boxes)))
+        since = len(heard)
+        frame.get_component_iface().grab_focus()  # no window manager gives the form back its activation
+        current_item_told(item, since)
 
 
 # A result changes by its scroll bar, set as a screen reader sets a value.
