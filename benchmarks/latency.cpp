@@ -58,12 +58,13 @@ std::vector<TimedStep> table_steps(DrivenForm& form, const ProgramFacts& facts)
 {
     std::vector<TimedStep> steps;
     for (const form_host::testing::TimedClick& click : facts.timed_clicks)
-        steps.push_back({std::string(click.button) + (click.condition.empty() ? "" : " ") + std::string(click.condition),
-                         [&form, vary = click.vary](int sample) {
-                             if (vary != nullptr)
-                                 vary(form.host(), sample);
-                         },
-                         [&form, button = click.button] { form.click(button); }});
+        steps.push_back(
+            {std::string(click.button) + (click.condition.empty() ? "" : " ") + std::string(click.condition),
+             [&form, vary = click.vary](int sample) {
+                 if (vary != nullptr)
+                     vary(form.host(), sample);
+             },
+             [&form, button = click.button] { form.click(button); }});
     const form_host::Program& program = facts.program;
     for (const form_host::ControlRow& row : program.form.controls) {
         const bool bar = row.kind == Kind::HScrollBar || row.kind == Kind::VScrollBar;

@@ -16,7 +16,8 @@ namespace {
 constexpr int announce_gap_ms = 1000;
 
 // Where a character of one line of text stands on the screen.
-QRect character_rect(const QWidget& widget, QPoint line_start, int line_height, const QString& line, int column)
+QRect character_rect(const QWidget& widget, QPoint line_start, int line_height, const QString& line,
+                     int column)
 {
     const QFontMetrics metrics = widget.fontMetrics();
     const int x = metrics.horizontalAdvance(line.left(column));
@@ -81,7 +82,10 @@ public:
     using FormPart::FormPart;
     using ReadOnlyText::text;
 
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? QStringLiteral("Printed") : QString(); }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QStringLiteral("Printed") : QString();
+    }
     QRect rect() const override { return {form().mapToGlobal(QPoint(0, 0)), form().size()}; }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
 
@@ -105,13 +109,15 @@ public:
             return {};
         int row = 0;
         for (; row + 1 < static_cast<int>(lines.size()); ++row) {
-            const int length = static_cast<int>(lines[static_cast<std::size_t>(row)].size()) + 1; // and its '\n'
+            const int length =
+                static_cast<int>(lines[static_cast<std::size_t>(row)].size()) + 1; // and its '\n'
             if (offset < length)
                 break;
             offset -= length;
         }
         const int height = form().line_height();
-        return character_rect(form(), QPoint(0, row * height), height, lines[static_cast<std::size_t>(row)], offset);
+        return character_rect(form(), QPoint(0, row * height), height, lines[static_cast<std::size_t>(row)],
+                              offset);
     }
 
 private:
@@ -250,7 +256,8 @@ public:
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        if (combo().isEditable() && combo().lineEdit()->rect().contains(combo().lineEdit()->mapFromGlobal(QPoint(x, y))))
+        if (combo().isEditable() &&
+            combo().lineEdit()->rect().contains(combo().lineEdit()->mapFromGlobal(QPoint(x, y))))
             return child(1);
         return nullptr;
     }
@@ -308,8 +315,8 @@ public:
     QRect characterRect(int offset) const override
     {
         const QLabel& shown = label();
-        return character_rect(shown, shown.contentsRect().topLeft(), shown.contentsRect().height(), shown.text(),
-                              offset);
+        return character_rect(shown, shown.contentsRect().topLeft(), shown.contentsRect().height(),
+                              shown.text(), offset);
     }
 
 private:
@@ -375,7 +382,8 @@ void printed_line(FormWindow& window)
         QAccessible::updateAccessibility(&shown);
     }
     const QString added = lines.size() > 1 ? u'\n' + lines.back() : lines.back();
-    QAccessibleTextInsertEvent inserted(&surface, surface.characterCount() - static_cast<int>(added.size()), added);
+    QAccessibleTextInsertEvent inserted(&surface, surface.characterCount() - static_cast<int>(added.size()),
+                                        added);
     QAccessible::updateAccessibility(&inserted);
     form->notice().say(lines.back());
 }

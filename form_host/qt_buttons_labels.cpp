@@ -58,7 +58,8 @@ public:
         w().setWordWrap(!m_auto_size);
         if (row.props.border_style.value_or(0) == 1)
             w().setFrameStyle(QFrame::Box | QFrame::Plain);
-        w().setText(from_text(row.props.caption.value_or(""))); // at its stored size until the caption changes
+        w().setText(
+            from_text(row.props.caption.value_or(""))); // at its stored size until the caption changes
         if (row.props.accessible_name) // named apart from its text: it shows a result, whose changes are said
             m_announcer.emplace(w(), from_text(*row.props.accessible_name), w().text());
     }

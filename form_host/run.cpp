@@ -62,8 +62,10 @@ int run(int argc, char** argv, const Program& program)
         return 2;
     }
     if (const char* factor = std::getenv("QT_SCALE_FACTOR"); !usable_scale_factor(factor)) {
-        std::cerr << program.name << ": QT_SCALE_FACTOR=" << factor << " is not a scale the window can be drawn at;"
-                  << " use a number from " << min_scale_factor << " to " << max_scale_factor << ", or unset it.\n";
+        std::cerr << program.name << ": QT_SCALE_FACTOR=" << factor
+                  << " is not a scale the window can be drawn at;"
+                  << " use a number from " << min_scale_factor << " to " << max_scale_factor
+                  << ", or unset it.\n";
         return 2;
     }
     std::unique_ptr<QApplication> application = open_application(argc, argv, program.name);

@@ -33,7 +33,8 @@ void fail_no_item(std::string_view control, std::string_view doing, int index, i
         const std::string at = std::to_string(index);
         message.append("There is no item ").append(at).append(" in ").append(control).append(" to ");
         message.append(doing).append(". (Index ").append(at).append(" is outside the list; ");
-        message.append(count == 1 ? "the only valid index is 0" : "valid indices: 0 to " + std::to_string(count - 1));
+        message.append(count == 1 ? "the only valid index is 0"
+                                  : "valid indices: 0 to " + std::to_string(count - 1));
         message.append(".)");
     }
     throw RunTimeError(message);

@@ -10,8 +10,9 @@ int main()
     using form_host::FormBorder, form_host::StartUp;
     for (const form_host::testing::ProgramFacts* facts : form_host::testing::registered_programs()) {
         const form_host::FormTable& form = facts->program.form;
-        std::cout << facts->program.name << '\t' << form.caption << '\t' << (form.start_up == StartUp::CentreScreen)
-                  << '\t' << (form.border == FormBorder::FixedSingle) << '\t' << form.min_button << '\t'
+        std::cout << facts->program.name << '\t' << form.caption << '\t'
+                  << (form.start_up == StartUp::CentreScreen) << '\t'
+                  << (form.border == FormBorder::FixedSingle) << '\t' << form.min_button << '\t'
                   << form.max_button << '\n';
     }
 }

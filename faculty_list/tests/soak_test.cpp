@@ -37,7 +37,9 @@ private slots:
         print_to_form(print, 10000);
         const std::size_t at_10000 = heap_in_use();
         print_to_form(print, 90000);
-        const Soak run{.ticks = 100000, .counted = "prints (at start: after 10000)", .heap_before = at_10000,
+        const Soak run{.ticks = 100000,
+                       .counted = "prints (at start: after 10000)",
+                       .heap_before = at_10000,
                        .heap_after = heap_in_use()};
 
         QVERIFY2(heap_kept_within_bound("facultyquiz", run), "the printed lines grew the heap");
