@@ -187,6 +187,8 @@ class Session:
         self.programs.append(process)
 
         def registered():
+            check(process.poll() is None, '%s ended with status %s before it reached the bus' %
+                  (program, process.returncode))
             desktop = Atspi.get_desktop(0)
             for i in range(desktop.get_child_count()):
                 app = desktop.get_child_at_index(i)
