@@ -1,10 +1,10 @@
 #include "qt_controls.h"
+#include "qt_list_view.h"
 #include "run_time_error.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <limits>
 
@@ -79,10 +79,10 @@ private:
 
 // Raises Click on every mouse press on an item, the selected one included, and on every change
 // of the selection by mouse or keyboard.
-class ListWidget final : public QListWidget
+class ListWidget final : public ListView
 {
 public:
-    using QListWidget::QListWidget;
+    using ListView::ListView;
 
     int selected_row() const
     {
@@ -96,7 +96,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         const int before = selected_row();
-        QListWidget::mousePressEvent(event);
+        ListView::mousePressEvent(event);
         const bool on_item =
             event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr;
         if (on_item || selected_row() != before)
@@ -105,11 +105,11 @@ protected:
 
     void mouseMoveEvent(QMouseEvent* event) override
     {
-        notifying_change([&] { QListWidget::mouseMoveEvent(event); });
+        notifying_change([&] { ListView::mouseMoveEvent(event); });
     }
     void keyPressEvent(QKeyEvent* event) override
     {
-        notifying_change([&] { QListWidget::keyPressEvent(event); });
+        notifying_change([&] { ListView::keyPressEvent(event); });
     }
 
 private:
@@ -134,7 +134,6 @@ public:
     ListBoxAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new ListWidget(&parent))
     {
         w().setSelectionMode(QAbstractItemView::SingleSelection);
-        w().setUniformItemSizes(true); // keeps long lists cheap to lay out
         for (std::string_view item : row.props.items)
             w().addItem(from_text(item));
     }
