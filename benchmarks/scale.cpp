@@ -31,7 +31,7 @@ void scale_figure(const Options& options)
             continue;
         const std::string name(facts->program.name);
         DrivenForm form(facts->program, form_host::testing::Ticks::Delivered);
-        std::vector<TimedStep> steps = list_steps(form, *grown);
+        std::vector<TimedStep> steps = list_steps(form, facts->program, *grown);
         steps.push_back({.name = "full repaint", .act = [&form] { form.window().repaint(); }});
         std::vector<std::vector<double>> medians(steps.size());
         int printed = 0; // the form keeps only the lines a window can show
@@ -55,7 +55,7 @@ void scale_figure(const Options& options)
     }
     table.print();
     for (const auto& [who, growth] : growths)
-        target_line(growth <= 2, "flat: largest/smallest <= 2", who, fixed(growth, 2));
+        target_line(growth <= 1.5, "flat: largest/smallest <= 1.5", who, fixed(growth, 2));
 }
 
 } // namespace benchmarks
