@@ -1,19 +1,19 @@
-// The floor: the least that any Qt Widgets program pays, one window with one button and one label,
-// the size of the programs' forms.
+// The floor as a program of its own, measured from outside beside the programs:
+//   floor                the bare window
+//   floor --text-field   with a focused text field
+//   floor --redraw       redrawing its label ten times a second
+#include "floor_window.h"
+
 #include <QApplication>
-#include <QLabel>
-#include <QPushButton>
-#include <QWidget>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QWidget window;
-    window.resize(312, 206);
-    QPushButton button(QStringLiteral("Button"), &window);
-    button.setGeometry(24, 64, 97, 25);
-    QLabel label(QStringLiteral("Label"), &window);
-    label.setGeometry(24, 112, 97, 25);
-    window.show();
+    const char* variant = argc > 1 ? argv[1] : "";
+    benchmarks::FloorWindow window(std::strcmp(variant, "--text-field") == 0 ? benchmarks::FloorKind::FocusedField
+                                   : std::strcmp(variant, "--redraw") == 0   ? benchmarks::FloorKind::Redrawing
+                                                                             : benchmarks::FloorKind::Bare);
+    window.show_focused();
     return QApplication::exec();
 }
