@@ -50,22 +50,24 @@ QColor qt_colour(Colour colour)
 
 namespace {
 
-// The system's sans-serif face when it covers the script, else a known sans-serif face that does.
+// A known sans-serif face that covers the script, else the system's sans-serif face. The known ones
+// are looked up in the font list first: reading the system face's name loads that face, which start-up
+// then pays for a font no control uses.
 QString sans_face_for(QFontDatabase::WritingSystem script)
 {
     static std::map<QFontDatabase::WritingSystem, QString> faces;
     auto found = faces.find(script);
     if (found == faces.end()) {
-        const QString system_sans = QFontInfo(QFont(QStringLiteral("Sans Serif"))).family();
         const QStringList covering = QFontDatabase::families(script);
-        QString face = system_sans;
-        if (!covering.contains(system_sans))
-            for (const QString& known : {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Arabic"),
-                                         QStringLiteral("FreeSans")})
-                if (covering.contains(known)) {
-                    face = known;
-                    break;
-                }
+        QString face;
+        for (const QString& known :
+             {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Arabic"), QStringLiteral("FreeSans")})
+            if (covering.contains(known)) {
+                face = known;
+                break;
+            }
+        if (face.isEmpty())
+            face = QFontInfo(QFont(QStringLiteral("Sans Serif"))).family();
         found = faces.emplace(script, face).first;
     }
     return found->second;
