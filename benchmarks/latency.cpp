@@ -7,7 +7,10 @@
 #include "timing.h"
 
 #include <QDateTime>
+#include <iostream>
 #include <QLineEdit>
+#include <QTest>
+#include <limits>
 #include <QScrollBar>
 #include <memory>
 #include <string>
@@ -116,6 +119,28 @@ bool print_lines(DrivenForm& form)
     return true;
 }
 
+// The toolkit's own line edit holding a million characters, repainted: it shapes its whole text on each
+// paint, to find the line's height, and draws every glyph, so no event that repaints such a field can
+// take less. Its samples are few: each takes long.
+Timed line_edit_floor(int samples)
+{
+    QLineEdit field;
+    field.setMaxLength(std::numeric_limits<int>::max());
+    field.setGeometry(0, 0, 241, 89); // textstyler's
+    form_host::testing::paste(field, QString(1000000, u'w'));
+    field.show();
+    if (!QTest::qWaitForWindowExposed(&field))
+        throw std::runtime_error("the floor's line edit was never shown");
+    Timed timed{.program = "floor", .event = "QLineEdit repaint", .load = "1,000,000 characters"};
+    for (int sample = 0; sample < std::min(samples, 20); ++sample) {
+        const Clock::time_point start = Clock::now();
+        field.repaint();
+        timed.us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        ++timed.painted;
+    }
+    return timed;
+}
+
 const Load loads[] = {{"1,000,000 characters in each text field", fill_text_fields},
                       {"100,000 printed lines", print_lines}};
 
@@ -155,6 +180,8 @@ void latency_figure(const Options& options)
         }
     }
 
+    const Timed floor = line_edit_floor(options.samples);
+    results.push_back(floor);
     Table table("Latency: from the event's delivery to the end of its repaint, " +
                     std::to_string(options.samples) + " samples each (in-process driver)",
                 {"program", "event", "list", "with", "median ms", "p99 ms", "max ms", "repainted"});
@@ -166,6 +193,12 @@ void latency_figure(const Options& options)
     }
     table.print();
     for (const Timed& t : results) {
+        if (&t == &results.back()) { // the floor's
+            std::cout << "floor   the toolkit's line edit repaints 1,000,000 characters in "
+                      << fixed(percentile(t.us, 99) / 1000, 3)
+                      << " ms at p99: no event that repaints a field holding them can be faster\n";
+            continue;
+        }
         const std::string who = t.program + " " + t.event + (t.list.empty() ? "" : " on " + t.list + " items") +
                                 (t.load.empty() ? "" : " with " + t.load);
         const double p99 = percentile(t.us, 99) / 1000;

@@ -2,13 +2,13 @@
 // timer's ticks as delivered to its handler.
 #include "driven_form.h"
 #include "figures.h"
-#include "floor_window.h"
 #include "report.h"
 #include "timing.h"
 
 #include <QEventLoop>
+#include <QCoreApplication>
 #include <QPaintEvent>
-#include <QTest>
+#include <QProcess>
 #include <QTimer>
 #include <array>
 #include <cmath>
@@ -69,11 +69,11 @@ private:
 
 // The scheduler's own count of the time all the process's threads ran, in nanoseconds underneath:
 // utime and stime come in whole clock ticks, too coarse for a few milliseconds over seconds.
-double cpu_ms()
+double cpu_ms(const std::string& tasks = "/proc/self/task")
 {
     double ns = 0;
     std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
         std::ifstream schedstat(task.path() / "schedstat");
         double on_cpu_ns = 0;
         if (schedstat >> on_cpu_ns)
@@ -122,6 +122,14 @@ private:
     QWidget& m_window;
 };
 
+// Runs the event loop this long.
+void wait_for(std::chrono::milliseconds time)
+{
+    QEventLoop loop;
+    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // What the process used over a window of time, and what it painted meanwhile.
 struct Use
 {
@@ -140,21 +148,28 @@ struct CpuFigure
     Use floor; // the floor redrawing ten times a second, just before
 };
 
-// The floor's window redrawing its label ten times a second, over the CPU window.
+// The floor program redrawing its label ten times a second, a process of its own started as a user
+// starts a program, over the CPU window once it has settled.
 Use floor_use(const Options& options)
 {
-    FloorWindow window(FloorKind::Redrawing);
-    window.show_focused();
-    if (!QTest::qWaitForWindowExposed(&window))
-        throw std::runtime_error("the floor's window was never shown");
-    PaintedArea painted(window);
+    QProcess floor;
+    // The floor keeps the toolkit's own settings: what the programs set for themselves is theirs.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_XCB_NO_MITSHM");
+    floor.setProcessEnvironment(environment);
+    floor.start(QCoreApplication::applicationDirPath() + "/floor", {"--redraw"});
+    if (!floor.waitForStarted())
+        throw std::runtime_error("cannot start the floor");
+    const std::string tasks = "/proc/" + std::to_string(floor.processId()) + "/task";
+    wait_for(std::chrono::seconds(1));
     const Clock::time_point start = Clock::now();
-    const double cpu_at_start = cpu_ms();
-    QEventLoop loop;
-    QTimer::singleShot(options.cpu_window, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+    const double cpu_at_start = cpu_ms(tasks);
+    wait_for(options.cpu_window);
+    const double used_ms = cpu_ms(tasks) - cpu_at_start;
     const double window_ms = ms_between(start, Clock::now());
-    return {cpu_ms() - cpu_at_start, window_ms, painted.pixels, static_cast<int>(window_ms / 100)};
+    floor.kill();
+    floor.waitForFinished();
+    return {used_ms, window_ms, NAN, static_cast<int>(window_ms / 100)};
 }
 
 void run_program(const ProgramFacts& facts, const Options& options, std::vector<CpuFigure>& cpu,
@@ -247,14 +262,14 @@ void running_figures(const Options& options)
 
     const std::string window = std::to_string(options.cpu_window.count()) + " s";
     Table cpu_table("CPU while running: on-CPU time of the process's threads over " + window +
-                        ", each program just after the floor redrawing its label at 10 Hz (in-process driver)",
+                        ", each program just after the floor program redrawing its label at 10 Hz (in-process driver)",
                     {"program", "state", "CPU ms", "% of one core", "ticks", "px painted/tick", "floor CPU ms",
-                     "floor px/redraw", "ratio"});
+                     "ratio"});
     const auto per_tick = [](const Use& use) { return use.ticks > 0 ? use.painted / use.ticks : NAN; };
     for (const CpuFigure& figure : cpu)
         cpu_table.add({figure.program, figure.state, fixed(figure.use.cpu_ms, 0), fixed(figure.use.percent(), 2),
                        std::to_string(figure.use.ticks), fixed(per_tick(figure.use), 0), fixed(figure.floor.cpu_ms, 0),
-                       fixed(per_tick(figure.floor), 0), fixed(figure.use.percent() / figure.floor.percent(), 2)});
+                       fixed(figure.use.percent() / figure.floor.percent(), 2)});
     cpu_table.print();
     for (const CpuFigure& figure : cpu) {
         const std::string who = figure.program + " (" + figure.state + ")";
