@@ -3,7 +3,6 @@
 // field-focused (those whose first focus is a text field).
 // --program NAME, repeated, takes those programs alone.
 #include "figures.h"
-#include "form_host/run.h"
 
 #include <QApplication>
 #include <iostream>
@@ -90,7 +89,6 @@ int main(int argc, char** argv)
             return 0;
         }
         const benchmarks::Options options = benchmarks::parse(argc, argv);
-        form_host::set_toolkit_environment(); // as each program's main sets it
         QApplication application(argc, argv);
         if (figure == "running")
             benchmarks::running_figures(options);

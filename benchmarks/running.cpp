@@ -153,10 +153,6 @@ struct CpuFigure
 Use floor_use(const Options& options)
 {
     QProcess floor;
-    // The floor keeps the toolkit's own settings: what the programs set for themselves is theirs.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_XCB_NO_MITSHM");
-    floor.setProcessEnvironment(environment);
     floor.start(QCoreApplication::applicationDirPath() + "/floor", {"--redraw"});
     if (!floor.waitForStarted())
         throw std::runtime_error("cannot start the floor");

@@ -84,10 +84,12 @@ class ListWidget final : public ListView
 public:
     using ListView::ListView;
 
+    // Through the model's index rather than the item: finding an item's row walks the list once rows
+    // before it have gone.
     int selected_row() const
     {
-        const QListWidgetItem* item = currentItem();
-        return item != nullptr && item->isSelected() ? currentRow() : -1;
+        const QModelIndex current = currentIndex();
+        return current.isValid() && selectionModel()->isSelected(current) ? current.row() : -1;
     }
 
     std::function<void()> user_click;

@@ -43,12 +43,6 @@ void name_application(const Program& program)
     QGuiApplication::setDesktopFileName(from_text(program.name)); // matches its installed desktop entry
 }
 
-void set_toolkit_environment()
-{
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-}
-
 int run(int argc, char** argv, const Program& program)
 {
     if (!has_display()) {
@@ -63,7 +57,6 @@ int run(int argc, char** argv, const Program& program)
                   << " use a number from " << min_scale_factor << " to " << max_scale_factor << ", or unset it.\n";
         return 2;
     }
-    set_toolkit_environment();
     QApplication application(argc, argv);
     name_application(program);
     try {
