@@ -13,7 +13,6 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <poll.h>
 #include <signal.h>
@@ -515,17 +514,20 @@ std::map<std::string, double> instructions_to_first_paint(Display& display, cons
     const std::string listing = profile + ".txt";
     if (std::system(("callgrind_annotate --inclusive=no --threshold=100 '" + profile + "' > '" + listing + "' 2>/dev/null").c_str()) != 0)
         return {};
-    // "  1,234,567 (12.34%)  file:function [/usr/lib/libQt6Gui.so.6]"
-    const std::regex row(R"(^\s*([0-9,]+) \([^)]*\)\s+.*\[(.*)\]\s*$)");
+    // Each function's row: "  1,234,567 (12.34%)  file:function [/usr/lib/libQt6Gui.so.6]"
     std::map<std::string, double> by_library;
     std::ifstream in(listing);
     for (std::string line; std::getline(in, line);) {
-        std::smatch match;
-        if (!std::regex_match(line, match, row))
+        std::istringstream fields(line);
+        std::string count, share;
+        const std::size_t open = line.rfind('['), close = line.rfind(']');
+        if (!(fields >> count >> share) || share.front() != '(' || open == std::string::npos || close < open)
             continue;
-        std::string count = match[1];
         std::erase(count, ',');
-        by_library[std::filesystem::path(match[2].str()).filename().string()] += std::stod(count);
+        if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        by_library[std::filesystem::path(line.substr(open + 1, close - open - 1)).filename().string()] +=
+            std::stod(count);
     }
     return by_library;
 }
