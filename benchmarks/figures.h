@@ -29,5 +29,7 @@ void scale_figure(const Options& options);
 
 // Each program whose table starts a timer, as "program:timer" lines.
 void list_ticking();
+// Each program whose first focus is a text field, a line each.
+void list_field_focused();
 
 } // namespace benchmarks

@@ -1,5 +1,6 @@
 // bench_form FIGURE [options]: the figures taken in-process, each printed as one table with its
-// target lines. FIGURE: running, latency, scale, or ticking (the programs whose tables start a timer).
+// target lines. FIGURE: running, latency, scale, ticking (the programs whose tables start a timer) or
+// field-focused (those whose first focus is a text field).
 // --program NAME, repeated, takes those programs alone.
 #include "figures.h"
 
@@ -17,6 +18,20 @@ void list_ticking()
         for (const form_host::ControlRow& row : facts->program.form.controls)
             if (row.kind == form_host::Kind::Timer && row.props.enabled.value_or(true))
                 std::cout << facts->program.name << ':' << row.name << '\n';
+}
+
+// A form's first focus is the first stop of its Tab walk; a text box or a combo box's field takes
+// the text cursor, which blinks.
+void list_field_focused()
+{
+    for (const ProgramFacts* facts : form_host::testing::registered_programs()) {
+        if (facts->tab_walks.empty() || facts->tab_walks.front().stops.empty())
+            continue;
+        const std::string_view first = facts->tab_walks.front().stops.front();
+        for (const form_host::ControlRow& row : facts->program.form.controls)
+            if (row.name == first && (row.kind == form_host::Kind::TextBox || row.kind == form_host::Kind::ComboBox))
+                std::cout << facts->program.name << '\n';
+    }
 }
 
 namespace {
@@ -67,6 +82,10 @@ int main(int argc, char** argv)
     try {
         if (figure == "ticking") {
             benchmarks::list_ticking();
+            return 0;
+        }
+        if (figure == "field-focused") {
+            benchmarks::list_field_focused();
             return 0;
         }
         const benchmarks::Options options = benchmarks::parse(argc, argv);

@@ -7,6 +7,10 @@
 #include "timing.h"
 
 #include <QDateTime>
+#include <iostream>
+#include <QLineEdit>
+#include <QTest>
+#include <limits>
 #include <QScrollBar>
 #include <memory>
 #include <string>
@@ -21,11 +25,12 @@ using form_host::Kind;
 struct Timed
 {
     std::string program;
-    std::string event;
-    std::string list; // the list's size where the program has one
-    std::vector<double> us;
+    std::string event{};
+    std::string list{}; // the list's size where the program has one
+    std::string load{}; // what else the form holds
+    std::vector<double> us{};
     int painted = 0; // samples whose event was followed by a paint
-    std::string trouble;
+    std::string trouble{};
 };
 
 // A clock one second later at each reading, so that every tick and every Show changes a clock's text.
@@ -77,17 +82,68 @@ std::vector<TimedStep> table_steps(DrivenForm& form, const ProgramFacts& facts)
     return steps;
 }
 
-void time_all(DrivenForm& form, const std::vector<TimedStep>& steps, const std::string& program,
-              const std::string& list, int samples, std::vector<Timed>& results)
+void time_all(DrivenForm& form, const std::vector<TimedStep>& steps, const Timed& what, int samples,
+              std::vector<Timed>& results)
 {
     for (const TimedStep& step : steps) {
+        const qsizetype boxes = form.boxes().size();
         Timings timings = time_step(form, step, samples);
-        Timed timed{program, step.name, list, std::move(timings.us), timings.painted, ""};
-        if (!form.boxes().isEmpty())
-            timed.trouble = "opened a message box: " + form.boxes().front().toStdString();
+        Timed timed = what;
+        timed.event = step.name;
+        timed.us = std::move(timings.us);
+        timed.painted = timings.painted;
+        if (form.boxes().size() > boxes && !step.opens_box)
+            timed.trouble = "opened a message box: " + form.boxes()[boxes].toStdString();
         results.push_back(std::move(timed));
     }
 }
+
+// A form loaded beyond its running state, as a user may load it.
+struct Load
+{
+    std::string name;
+    bool (*bring)(DrivenForm&); // false: the load does not apply to the form
+};
+
+bool fill_text_fields(DrivenForm& form)
+{
+    const QList<QLineEdit*> fields = form.window().findChildren<QLineEdit*>();
+    for (QLineEdit* field : fields)
+        form_host::testing::paste(*field, QString(1000000, u'w'));
+    return !fields.isEmpty();
+}
+
+bool print_lines(DrivenForm& form)
+{
+    for (int line = 0; line < 100000; ++line)
+        form.host().print("Med");
+    return true;
+}
+
+// The toolkit's own line edit holding a million characters, repainted: it shapes its whole text on each
+// paint, to find the line's height, and draws every glyph, so no event that repaints such a field can
+// take less. Its samples are few: each takes long.
+Timed line_edit_floor(int samples)
+{
+    QLineEdit field;
+    field.setMaxLength(std::numeric_limits<int>::max());
+    field.setGeometry(0, 0, 241, 89); // textstyler's
+    form_host::testing::paste(field, QString(1000000, u'w'));
+    field.show();
+    if (!QTest::qWaitForWindowExposed(&field))
+        throw std::runtime_error("the floor's line edit was never shown");
+    Timed timed{.program = "floor", .event = "QLineEdit repaint", .load = "1,000,000 characters"};
+    for (int sample = 0; sample < std::min(samples, 20); ++sample) {
+        const Clock::time_point start = Clock::now();
+        field.repaint();
+        timed.us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        ++timed.painted;
+    }
+    return timed;
+}
+
+const Load loads[] = {{"1,000,000 characters in each text field", fill_text_fields},
+                      {"100,000 printed lines", print_lines}};
 
 } // namespace
 
@@ -101,35 +157,60 @@ void latency_figure(const Options& options)
                 for (const int size : {5, options.big_list}) {
                     DrivenForm form(facts->program, form_host::testing::Ticks::Delivered);
                     grow_list(form, grown->list, size);
-                    time_all(form, list_steps(form, *grown), name, std::to_string(size), options.samples,
-                             results);
+                    time_all(form, list_steps(form, facts->program, *grown), {.program = name, .list = std::to_string(size)},
+                             options.samples, results);
                 }
             DrivenForm form(facts->program, form_host::testing::Ticks::Delivered, advancing_clock());
             bring_running_state(form, *facts);
-            time_all(form, table_steps(form, *facts), name, "", options.samples, results);
+            time_all(form, table_steps(form, *facts), {.program = name}, options.samples, results);
+            // Loaded, every step again, the list's at its starting length.
+            for (const Load& load : loads) {
+                DrivenForm loaded(facts->program, form_host::testing::Ticks::Delivered, advancing_clock());
+                bring_running_state(loaded, *facts);
+                if (!load.bring(loaded))
+                    continue;
+                loaded.settle();
+                std::vector<TimedStep> steps = table_steps(loaded, *facts);
+                if (const auto& grown = facts->growing_list)
+                    for (TimedStep& step : list_steps(loaded, facts->program, *grown))
+                        steps.push_back(std::move(step));
+                time_all(loaded, steps, {.program = name, .load = load.name}, options.samples, results);
+            }
         } catch (const std::exception& error) {
-            results.push_back({name, "(all)", "", {}, 0, error.what()});
+            results.push_back({.program = name, .event = "(all)", .trouble = error.what()});
         }
     }
 
+    const Timed floor = line_edit_floor(options.samples);
+    results.push_back(floor);
     Table table("Latency: from the event's delivery to the end of its repaint, " +
                     std::to_string(options.samples) + " samples each (in-process driver)",
-                {"program", "event", "list", "median ms", "p99 ms", "max ms", "repainted"});
+                {"program", "event", "list", "with", "median ms", "p99 ms", "max ms", "repainted"});
     for (const Timed& t : results) {
         const double max = t.us.empty() ? NAN : *std::max_element(t.us.begin(), t.us.end());
-        table.add({t.program, t.event, t.list, fixed(median(t.us) / 1000, 3),
+        table.add({t.program, t.event, t.list, t.load, fixed(median(t.us) / 1000, 3),
                    fixed(percentile(t.us, 99) / 1000, 3), fixed(max / 1000, 3),
                    std::to_string(t.painted) + "/" + std::to_string(t.us.size())});
     }
     table.print();
     for (const Timed& t : results) {
-        const std::string who =
-            t.program + " " + t.event + (t.list.empty() ? "" : " on " + t.list + " items");
+        if (&t == &results.back()) { // the floor's
+            std::cout << "floor   the toolkit's line edit repaints 1,000,000 characters in "
+                      << fixed(percentile(t.us, 99) / 1000, 3)
+                      << " ms at p99: no event that repaints a field holding them can be faster\n";
+            continue;
+        }
+        const std::string who = t.program + " " + t.event + (t.list.empty() ? "" : " on " + t.list + " items") +
+                                (t.load.empty() ? "" : " with " + t.load);
         const double p99 = percentile(t.us, 99) / 1000;
         if (!t.trouble.empty())
             target_line(false, "latency p99 <= 4 ms", who, t.trouble);
         else
             target_line(p99 <= 4, "latency p99 <= 4 ms", who, fixed(p99, 3) + " ms");
+        // A long list's operations cost what a short one's do.
+        if (t.trouble.empty() && t.list == std::to_string(options.big_list))
+            target_line(p99 <= 2, "list p99 <= 2 ms at " + t.list + " items", t.program + " " + t.event,
+                        fixed(p99, 3) + " ms");
     }
 }
 

@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -173,25 +174,33 @@ private:
 class Process
 {
 public:
-    explicit Process(const std::string& path)
+    explicit Process(std::vector<std::string> command) : m_command(std::move(command))
     {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::string argument0 = path;
-        char* argv[] = {argument0.data(), nullptr};
+        std::vector<char*> argv;
+        for (std::string& argument : m_command)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
         m_started = Clock::now();
-        const int error = posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv, environ);
+        const int error = posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (error != 0)
-            throw std::runtime_error("cannot start " + path);
+            throw std::runtime_error("cannot start " + m_command.front());
     }
 
-    ~Process()
+    ~Process() { end(SIGKILL); }
+
+    // A process ended by SIGTERM has its exit handlers run, such as a profiler's.
+    void end(int signal)
     {
-        kill(m_pid, SIGKILL);
+        if (m_pid == 0)
+            return;
+        kill(m_pid, signal);
         waitpid(m_pid, nullptr, 0);
+        m_pid = 0;
     }
 
     Process(const Process&) = delete;
@@ -201,6 +210,7 @@ public:
     Clock::time_point started() const { return m_started; }
 
 private:
+    std::vector<std::string> m_command;
     pid_t m_pid = 0;
     Clock::time_point m_started;
 };
@@ -270,7 +280,18 @@ struct Options
     std::string floor;
     std::vector<std::string> programs;
     std::map<std::string, std::string> ticking; // program: the timer its table starts
+    std::set<std::string> field_focused;        // programs whose first focus is a text field
+    bool instructions = false;                  // count them to the first paint under callgrind
 };
+
+// The floor as it stands beside a program waiting for input: with a focused text field where the
+// program's first focus is one, whose cursor blinks as the desktop asks.
+std::vector<std::string> floor_command(const Options& options, bool with_field)
+{
+    if (with_field)
+        return {options.floor, "--text-field"};
+    return {options.floor};
+}
 
 struct Sample
 {
@@ -284,12 +305,12 @@ struct Sample
 enum class Phase { StartUp, Settled };
 
 // One run of a program: to its first paint only, or on until memory and idle CPU are read.
-Sample measure(Display& display, const std::string& path, const Options& options, Phase phase,
+Sample measure(Display& display, const std::vector<std::string>& command, const Options& options, Phase phase,
                bool count_idle)
 {
     Sample sample;
     {
-        Process process(path);
+        Process process(command);
         const Clock::time_point settled = process.started() + options.settle;
         if (const auto painted =
                 display.first_paint(process.pid(), process.started() + std::chrono::seconds(20))) {
@@ -314,10 +335,10 @@ Sample measure(Display& display, const std::string& path, const Options& options
 }
 
 // Runs are apart by a pause that lets the server finish with the closed window.
-Sample measure_apart(Display& display, const std::string& path, const Options& options, Phase phase,
-                     bool count_idle)
+Sample measure_apart(Display& display, const std::vector<std::string>& command, const Options& options,
+                     Phase phase, bool count_idle)
 {
-    const Sample sample = measure(display, path, options, phase, count_idle);
+    const Sample sample = measure(display, command, options, phase, count_idle);
     std::this_thread::sleep_for(milliseconds(100));
     display.drain();
     return sample;
@@ -332,6 +353,7 @@ struct Pairs
 {
     std::vector<Sample> floor; // each run just before the program's run of the same index
     std::vector<Sample> program;
+    std::vector<Sample> field_floor; // the floor with a focused text field, for a program focused on one
 };
 
 struct Compared
@@ -374,7 +396,7 @@ struct Figure
 
 // The target is on the first figure; the others stand beside it to explain it.
 void print_ratio_figure(const std::string& title, const std::vector<Figure>& figures, const Options& options,
-                        const std::map<std::string, Pairs>& results, const std::string& target)
+                        const std::map<std::string, Pairs>& results, const std::string& target, double bound)
 {
     std::vector<std::string> columns{"program"};
     for (std::size_t i = 0; i < figures.size(); ++i) {
@@ -400,7 +422,7 @@ void print_ratio_figure(const std::string& title, const std::vector<Figure>& fig
     }
     table.print();
     for (const auto& [name, ratio] : decisive)
-        target_line(ratio <= 1.10, target, name, fixed(ratio, 3));
+        target_line(ratio <= bound, target, name, fixed(ratio, 3));
 }
 
 CpuUse total_idle(const std::vector<Sample>& samples, int& runs)
@@ -451,9 +473,100 @@ void print_idle_figure(const Options& options, const std::map<std::string, Pairs
                       << ticking->second << " (see the running figure)\n";
             continue;
         }
-        target_line(use.cpu_ms == 0 && use.wakeups == 0, "no CPU while waiting (0 ms, 0 wakeups)", name,
-                    fixed(use.cpu_ms, 0) + " ms, " + fixed(use.wakeups, 0) + " wakeups");
+        if (!options.field_focused.contains(name)) {
+            target_line(use.cpu_ms == 0 && use.wakeups == 0, "no CPU while waiting (0 ms, 0 wakeups)", name,
+                        fixed(use.cpu_ms, 0) + " ms, " + fixed(use.wakeups, 0) + " wakeups");
+            continue;
+        }
+        // The cursor of a focused field blinks as the desktop asks: that is the toolkit's, and only
+        // what goes beyond the floor with a focused field counts.
+        int runs = 0, field_runs = 0;
+        total_idle(results.at(name).program, runs);
+        const CpuUse floor_use = total_idle(results.at(name).field_floor, field_runs);
+        const double scale = static_cast<double>(runs) / std::max(field_runs, 1);
+        const double beyond_ms = (use.on_cpu_ms - floor_use.on_cpu_ms * scale) / std::max(runs, 1);
+        const double beyond_wakeups = (use.wakeups - floor_use.wakeups * scale) / std::max(runs, 1);
+        std::cout << "(" << name << ": its first focus is a text field; the floor with a focused field used "
+                  << fixed(floor_use.on_cpu_ms / std::max(field_runs, 1), 3) << " ms on-CPU and "
+                  << fixed(floor_use.wakeups / std::max(field_runs, 1), 1) << " wakeups a run)\n";
+        target_line(beyond_ms <= 1 && beyond_wakeups <= 2,
+                    "no CPU while waiting beyond the floor with a focused text field (<= 1 ms, 2 wakeups a run)", name,
+                    fixed(beyond_ms, 3) + " ms, " + fixed(beyond_wakeups, 1) + " wakeups a run");
     }
+}
+
+// Instructions each library ran by the first paint, read off a callgrind run that ends there.
+std::map<std::string, double> instructions_to_first_paint(Display& display, const std::vector<std::string>& command,
+                                                          const std::string& directory)
+{
+    const std::string profile = directory + "/" + name_of(command.front()) + (command.size() > 1 ? "-field" : "") +
+                                ".callgrind";
+    std::vector<std::string> profiled{"valgrind", "--tool=callgrind", "--callgrind-out-file=" + profile};
+    profiled.insert(profiled.end(), command.begin(), command.end());
+    {
+        Process process(profiled);
+        if (!display.first_paint(process.pid(), process.started() + std::chrono::seconds(120)))
+            return {};
+        process.end(SIGTERM);
+    }
+    std::this_thread::sleep_for(milliseconds(100));
+    display.drain();
+    const std::string listing = profile + ".txt";
+    if (std::system(("callgrind_annotate --inclusive=no --threshold=100 '" + profile + "' > '" + listing + "' 2>/dev/null").c_str()) != 0)
+        return {};
+    // Each function's row: "  1,234,567 (12.34%)  file:function [/usr/lib/libQt6Gui.so.6]"
+    std::map<std::string, double> by_library;
+    std::ifstream in(listing);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string count, share;
+        const std::size_t open = line.rfind('['), close = line.rfind(']');
+        if (!(fields >> count >> share) || share.front() != '(' || open == std::string::npos || close < open)
+            continue;
+        std::erase(count, ',');
+        if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        by_library[std::filesystem::path(line.substr(open + 1, close - open - 1)).filename().string()] +=
+            std::stod(count);
+    }
+    return by_library;
+}
+
+double total_of(const std::map<std::string, double>& by_library)
+{
+    double total = 0;
+    for (const auto& [library, count] : by_library)
+        total += count;
+    return total;
+}
+
+// The steady figure beside the start-up times: a machine shared with other work moves times, not
+// instruction counts. Each program's extra over the floor is shown by the libraries that add most.
+void print_instructions_figure(Display& display, const Options& options)
+{
+    char pattern[] = "/tmp/bench_launch_XXXXXX";
+    const char* directory = mkdtemp(pattern);
+    if (directory == nullptr)
+        throw std::runtime_error("cannot make a directory for the profiles");
+    const auto floor = instructions_to_first_paint(display, floor_command(options, false), directory);
+    Table table("Instructions to the first paint (callgrind, one run each), with the libraries that add most",
+                {"program", "million instructions", "floor", "ratio", "most added (million)"});
+    for (const std::string& path : options.programs) {
+        const auto program = instructions_to_first_paint(display, {path}, directory);
+        std::vector<std::pair<double, std::string>> added;
+        for (const auto& [library, count] : program) {
+            const auto in_floor = floor.find(library);
+            added.emplace_back(count - (in_floor != floor.end() ? in_floor->second : 0), library);
+        }
+        std::sort(added.rbegin(), added.rend());
+        std::string most;
+        for (std::size_t i = 0; i < std::min<std::size_t>(3, added.size()); ++i)
+            most += (i > 0 ? ", " : "") + added[i].second + " " + fixed(added[i].first / 1e6, 1);
+        table.add({name_of(path), fixed(total_of(program) / 1e6, 1), fixed(total_of(floor) / 1e6, 1),
+                   fixed(total_of(program) / total_of(floor), 3), most});
+    }
+    table.print();
+    std::filesystem::remove_all(directory);
 }
 
 Options parse(int argc, char** argv)
@@ -476,6 +589,10 @@ Options parse(int argc, char** argv)
             options.idle = milliseconds(std::stoi(value()));
         else if (argument == "--floor")
             options.floor = value();
+        else if (argument == "--field-focused")
+            options.field_focused.insert(value());
+        else if (argument == "--instructions")
+            options.instructions = true;
         else if (argument == "--ticking") {
             const std::string pair = value(); // program:timer
             options.ticking[pair.substr(0, pair.find(':'))] = pair.substr(pair.find(':') + 1);
@@ -485,7 +602,7 @@ Options parse(int argc, char** argv)
     if (options.floor.empty() || options.programs.empty() || options.pairs < 1 || options.startup_pairs < 1)
         throw std::invalid_argument(
             "usage: bench_launch [--startup-pairs N] [--pairs N] [--settle-ms MS] [--idle-ms MS] "
-            "[--ticking PROGRAM:TIMER]... --floor FLOOR PROGRAM...");
+            "[--ticking PROGRAM:TIMER]... [--field-focused PROGRAM]... [--instructions] --floor FLOOR PROGRAM...");
     return options;
 }
 
@@ -499,25 +616,31 @@ int run(int argc, char** argv)
     for (int round = 0; round < options.startup_pairs; ++round)
         for (const std::string& program : options.programs) {
             Pairs& pairs = started[name_of(program)];
-            pairs.floor.push_back(measure_apart(display, options.floor, options, Phase::StartUp, false));
-            pairs.program.push_back(measure_apart(display, program, options, Phase::StartUp, false));
+            pairs.floor.push_back(measure_apart(display, floor_command(options, false), options, Phase::StartUp, false));
+            pairs.program.push_back(measure_apart(display, {program}, options, Phase::StartUp, false));
         }
     for (int round = 0; round < options.pairs; ++round)
         for (std::size_t i = 0; i < options.programs.size(); ++i) {
-            Pairs& pairs = settled[name_of(options.programs[i])];
-            pairs.floor.push_back(measure_apart(display, options.floor, options, Phase::Settled, i == 0));
+            const std::string name = name_of(options.programs[i]);
+            Pairs& pairs = settled[name];
+            pairs.floor.push_back(measure_apart(display, floor_command(options, false), options, Phase::Settled, i == 0));
+            if (options.field_focused.contains(name))
+                pairs.field_floor.push_back(
+                    measure_apart(display, floor_command(options, true), options, Phase::Settled, true));
             pairs.program.push_back(
-                measure_apart(display, options.programs[i], options, Phase::Settled, true));
+                measure_apart(display, {options.programs[i]}, options, Phase::Settled, true));
         }
     print_ratio_figure("Start-up: process start to the window's first paint, median of " +
                            std::to_string(options.startup_pairs) + " interleaved pairs (on-CPU: all threads)",
                        {{"ms", 1, &Sample::startup_ms}, {"on-CPU ms", 1, &Sample::startup_cpu_ms}}, options,
-                       started, "start-up median ratio <= 1.10");
+                       started, "start-up median ratio <= 1.05", 1.05);
+    if (options.instructions)
+        print_instructions_figure(display, options);
     print_ratio_figure("Private memory " + fixed(std::chrono::duration<double>(options.settle).count(), 1) +
                            " s after start (private: Private_Clean + Private_Dirty), median of " +
                            std::to_string(options.pairs) + " interleaved pairs",
-                       {{"private KiB", 0, &Sample::private_kib}, {"dirty KiB", 0, &Sample::dirty_kib}},
-                       options, settled, "memory median ratio <= 1.10");
+                       {{"dirty KiB", 0, &Sample::dirty_kib}, {"private KiB", 0, &Sample::private_kib}},
+                       options, settled, "private dirty memory median ratio <= 1.05", 1.05);
     print_idle_figure(options, settled);
     return 0;
 }

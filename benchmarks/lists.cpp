@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QTest>
 #include <string>
 
 namespace benchmarks {
@@ -18,6 +19,13 @@ void select_first(QWidget& list)
         view->setCurrentIndex(view->model()->index(0, 0));
     else if (auto* combo = qobject_cast<QComboBox*>(&list))
         combo->setCurrentIndex(0);
+}
+
+// A user's click on the first item, which is in view: the list is never scrolled.
+void click_first(QWidget& list)
+{
+    auto& view = *qobject_cast<QAbstractItemView*>(&list);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.model()->index(0, 0)).center());
 }
 
 void remove_last(QWidget& list)
@@ -38,11 +46,12 @@ void grow_list(DrivenForm& form, std::string_view list, int size)
     form.settle();
 }
 
-std::vector<TimedStep> list_steps(DrivenForm& form, const form_host::testing::GrowingList& grown)
+std::vector<TimedStep> list_steps(DrivenForm& form, const form_host::Program& program,
+                                  const form_host::testing::GrowingList& grown)
 {
     auto& list = form.host().get<form_host::ListControl>(grown.list);
     QWidget& list_widget = form.widget(grown.list);
-    return {
+    std::vector<TimedStep> steps{
         {.name = std::string(grown.add),
          .act = [&form, button = grown.add] { form.click(button); },
          .restore = [&list_widget] { remove_last(list_widget); }},
@@ -51,7 +60,16 @@ std::vector<TimedStep> list_steps(DrivenForm& form, const form_host::testing::Gr
          .act = [&form, button = grown.remove] { form.click(button); },
          .restore = [&list] { list.add_item("Eng"); }},
         {.name = std::string(grown.print), .act = [&form, button = grown.print] { form.click(button); }},
+        {.name = std::string(grown.show) + " of index 0",
+         .prepare = [&list_widget](int) { select_first(list_widget); },
+         .act = [&form, button = grown.show] { form.click(button); },
+         .opens_box = true},
     };
+    if (form_host::binding_for(program, grown.list, form_host::Event::Click) != nullptr)
+        steps.push_back({.name = std::string(grown.list) + " click on index 0",
+                         .act = [&list_widget] { click_first(list_widget); },
+                         .opens_box = true});
+    return steps;
 }
 
 } // namespace benchmarks

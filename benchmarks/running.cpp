@@ -6,11 +6,15 @@
 #include "timing.h"
 
 #include <QEventLoop>
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QProcess>
 #include <QTimer>
 #include <array>
 #include <cmath>
 #include <string>
-#include <sys/resource.h>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace benchmarks {
@@ -63,12 +67,19 @@ private:
     form_host::Program m_program;
 };
 
-double cpu_ms()
+// The scheduler's own count of the time all the process's threads ran, in nanoseconds underneath:
+// utime and stime come in whole clock ticks, too coarse for a few milliseconds over seconds.
+double cpu_ms(const std::string& tasks = "/proc/self/task")
 {
-    rusage use{};
-    getrusage(RUSAGE_SELF, &use);
-    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
-    return ms(use.ru_utime) + ms(use.ru_stime);
+    double ns = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double on_cpu_ns = 0;
+        if (schedstat >> on_cpu_ns)
+            ns += on_cpu_ns;
+    }
+    return ns / 1e6;
 }
 
 struct Cadence
@@ -85,24 +96,91 @@ struct Cadence
     double max_ms = 0;
 };
 
+// The pixels that paint events ask the window's widgets to paint, each widget's counted apart.
+class PaintedArea final : public QObject
+{
+public:
+    explicit PaintedArea(QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
+    ~PaintedArea() override { qApp->removeEventFilter(this); }
+
+    PaintedArea(const PaintedArea&) = delete;
+    PaintedArea& operator=(const PaintedArea&) = delete;
+
+    double pixels = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &m_window)
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                pixels += static_cast<double>(rect.width()) * rect.height();
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+// Runs the event loop this long.
+void wait_for(std::chrono::milliseconds time)
+{
+    QEventLoop loop;
+    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// What the process used over a window of time, and what it painted meanwhile.
+struct Use
+{
+    double cpu_ms = 0;
+    double window_ms = 0;
+    double painted = 0; // pixels
+    int ticks = 0;      // of all its timers
+    double percent() const { return 100 * cpu_ms / window_ms; }
+};
+
 struct CpuFigure
 {
     std::string program;
     std::string state;
-    double cpu_ms = 0;
-    double window_ms = 0;
+    Use use;
+    Use floor; // the floor redrawing ten times a second, just before
 };
+
+// The floor program redrawing its label ten times a second, a process of its own started as a user
+// starts a program, over the CPU window once it has settled.
+Use floor_use(const Options& options)
+{
+    QProcess floor;
+    floor.start(QCoreApplication::applicationDirPath() + "/floor", {"--redraw"});
+    if (!floor.waitForStarted())
+        throw std::runtime_error("cannot start the floor");
+    const std::string tasks = "/proc/" + std::to_string(floor.processId()) + "/task";
+    wait_for(std::chrono::seconds(1));
+    const Clock::time_point start = Clock::now();
+    const double cpu_at_start = cpu_ms(tasks);
+    wait_for(options.cpu_window);
+    const double used_ms = cpu_ms(tasks) - cpu_at_start;
+    const double window_ms = ms_between(start, Clock::now());
+    floor.kill();
+    floor.waitForFinished();
+    return {used_ms, window_ms, NAN, static_cast<int>(window_ms / 100)};
+}
 
 void run_program(const ProgramFacts& facts, const Options& options, std::vector<CpuFigure>& cpu,
                  std::vector<Cadence>& cadences)
 {
     const std::string name(facts.program.name);
+    const Use floor = floor_use(options);
     LoggedProgram logged(facts.program);
     DrivenForm form(logged.program(), form_host::testing::Ticks::FromTimers);
     const std::string state(bring_running_state(form, facts));
     for (std::size_t slot = 0; slot < logged.timers.size(); ++slot)
         tick_logs[slot].ticks.clear();
 
+    auto painted = std::make_unique<PaintedArea>(form.window());
+    double painted_in_window = 0;
     const Clock::time_point start = Clock::now();
     const double cpu_at_start = cpu_ms();
     double cpu_at_window = cpu_at_start;
@@ -113,12 +191,18 @@ void run_program(const ProgramFacts& facts, const Options& options, std::vector<
     QTimer::singleShot(options.cpu_window, Qt::PreciseTimer, [&] {
         cpu_at_window = cpu_ms();
         window_end = Clock::now();
+        painted_in_window = painted->pixels;
+        painted.reset();
     });
     QTimer::singleShot(options.running + std::chrono::milliseconds(500), Qt::PreciseTimer, &loop,
                        &QEventLoop::quit);
     loop.exec();
     const double window_ms = ms_between(start, window_end);
-    cpu.push_back({name, state, cpu_at_window - cpu_at_start, window_ms});
+    int ticks_in_window = 0;
+    for (std::size_t slot = 0; slot < logged.timers.size(); ++slot)
+        for (const Clock::time_point tick : tick_logs[slot].ticks)
+            ticks_in_window += tick <= window_end ? 1 : 0;
+    cpu.push_back({name, state, {cpu_at_window - cpu_at_start, window_ms, painted_in_window, ticks_in_window}, floor});
 
     const double run_ms = std::chrono::duration<double, std::milli>(options.running).count();
     for (std::size_t slot = 0; slot < logged.timers.size(); ++slot) {
@@ -173,16 +257,22 @@ void running_figures(const Options& options)
     }
 
     const std::string window = std::to_string(options.cpu_window.count()) + " s";
-    Table cpu_table("CPU while running: utime+stime of the process over " + window + " (in-process driver)",
-                    {"program", "state", "CPU ms", "% of one core"});
+    Table cpu_table("CPU while running: on-CPU time of the process's threads over " + window +
+                        ", each program just after the floor program redrawing its label at 10 Hz (in-process driver)",
+                    {"program", "state", "CPU ms", "% of one core", "ticks", "px painted/tick", "floor CPU ms",
+                     "ratio"});
+    const auto per_tick = [](const Use& use) { return use.ticks > 0 ? use.painted / use.ticks : NAN; };
     for (const CpuFigure& figure : cpu)
-        cpu_table.add({figure.program, figure.state, fixed(figure.cpu_ms, 0),
-                       fixed(100 * figure.cpu_ms / figure.window_ms, 2)});
+        cpu_table.add({figure.program, figure.state, fixed(figure.use.cpu_ms, 0), fixed(figure.use.percent(), 2),
+                       std::to_string(figure.use.ticks), fixed(per_tick(figure.use), 0), fixed(figure.floor.cpu_ms, 0),
+                       fixed(figure.use.percent() / figure.floor.percent(), 2)});
     cpu_table.print();
     for (const CpuFigure& figure : cpu) {
-        const double percent = 100 * figure.cpu_ms / figure.window_ms;
-        target_line(percent <= 1.0, "CPU while running <= 1 % of one core over " + window,
-                    figure.program + " (" + figure.state + ")", fixed(percent, 2) + " %");
+        const std::string who = figure.program + " (" + figure.state + ")";
+        target_line(figure.use.percent() <= 1.0, "CPU while running <= 1 % of one core over " + window, who,
+                    fixed(figure.use.percent(), 2) + " %");
+        const double ratio = figure.use.percent() / figure.floor.percent();
+        target_line(ratio <= 0.5, "CPU while running <= 0.50 x the floor redrawing at 10 Hz", who, fixed(ratio, 3));
     }
 
     const double run_s = static_cast<double>(options.running.count());

@@ -7,6 +7,7 @@
 #include "timing.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,24 +31,36 @@ void scale_figure(const Options& options)
         if (!grown)
             continue;
         const std::string name(facts->program.name);
-        DrivenForm form(facts->program, form_host::testing::Ticks::Delivered);
-        std::vector<TimedStep> steps = list_steps(form, *grown);
-        steps.push_back({.name = "full repaint", .act = [&form] { form.window().repaint(); }});
-        std::vector<std::vector<double>> medians(steps.size());
-        int printed = 0; // the form keeps only the lines a window can show
+        // A form for each size, their samples taken in turn, so that whatever else the machine does
+        // falls on every size alike.
+        std::vector<std::unique_ptr<DrivenForm>> forms;
+        std::vector<std::vector<TimedStep>> steps_of;
         for (const int size : sizes) {
+            DrivenForm& form = *forms.emplace_back(
+                std::make_unique<DrivenForm>(facts->program, form_host::testing::Ticks::Delivered));
             grow_list(form, grown->list, size);
-            for (; printed < size; ++printed)
+            for (int line = 0; line < size; ++line) // the form keeps only the lines a window can show
                 form.host().print("Med");
             form.settle();
-            for (std::size_t i = 0; i < steps.size(); ++i)
-                medians[i].push_back(median(time_step(form, steps[i], options.scale_samples).us));
+            std::vector<TimedStep>& steps = steps_of.emplace_back(list_steps(form, facts->program, *grown));
+            steps.push_back({.name = "full repaint", .act = [&form] { form.window().repaint(); }});
+        }
+        const std::vector<TimedStep>& steps = steps_of.front();
+        std::vector<std::vector<double>> medians(steps.size());
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            std::vector<std::vector<double>> samples(forms.size());
+            for (int sample = 0; sample < options.scale_samples; ++sample)
+                for (std::size_t f = 0; f < forms.size(); ++f)
+                    samples[f].push_back(time_step(*forms[f], steps_of[f][i], 1).us.front());
+            for (const std::vector<double>& us : samples)
+                medians[i].push_back(median(us));
         }
         for (std::size_t i = 0; i < steps.size(); ++i) {
             std::vector<std::string> cells{name, steps[i].name};
             for (const double us : medians[i])
                 cells.push_back(fixed(us / 1000, 3));
-            const double growth = medians[i].back() / medians[i].front();
+            const auto [smallest, largest] = std::minmax_element(medians[i].begin(), medians[i].end());
+            const double growth = *largest / *smallest;
             cells.push_back(fixed(growth, 2));
             table.add(cells);
             growths.emplace_back(name + " " + steps[i].name, growth);
@@ -55,7 +68,7 @@ void scale_figure(const Options& options)
     }
     table.print();
     for (const auto& [who, growth] : growths)
-        target_line(growth <= 2, "flat: largest/smallest <= 2", who, fixed(growth, 2));
+        target_line(growth <= 1.5, "flat: largest/smallest <= 1.5", who, fixed(growth, 2));
 }
 
 } // namespace benchmarks

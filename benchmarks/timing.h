@@ -21,6 +21,7 @@ struct TimedStep
     std::function<void(int sample)> prepare = [](int) {};
     std::function<void()> act;
     std::function<void()> restore = [] {};
+    bool opens_box = false; // a message box is what the step shows
 };
 
 struct Timings

@@ -72,8 +72,10 @@ void FormWindow::print(QString line)
     const auto row = static_cast<int>(m_printed.size());
     if (row >= visible_rows(height))
         return;
+    // Only where the line's text is: a control it passes under is not repainted for nothing.
+    update(0, row * height, std::max(fontMetrics().horizontalAdvance(line), fontMetrics().boundingRect(line).right()) + 2,
+           height);
     m_printed.push_back(std::move(line));
-    update(0, row * height, width(), height);
     printed_line(*this);
 }
 

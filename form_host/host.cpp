@@ -141,9 +141,9 @@ void Host::print(std::string_view line)
     m_services.print(*m_window, line);
 }
 
-std::string Host::clock_text(ClockText which)
+const std::string& Host::clock_text(ClockText which)
 {
-    return form_host::clock_text(which, m_services.now());
+    return m_clock_texts.text(which, m_services.now());
 }
 
 std::string Host::real_to_text(double value) const

@@ -2,6 +2,7 @@
 
 #include "form.h"
 #include "form_table.h"
+#include "qt_convert.h"
 #include "services.h"
 
 #include <map>
@@ -40,7 +41,7 @@ public:
     Twips width() const override;
     void message_box(std::string_view prompt) override;
     void print(std::string_view line) override;
-    std::string clock_text(ClockText which) override;
+    const std::string& clock_text(ClockText which) override;
     std::string real_to_text(double value) const override;
     float text_to_real(std::string_view text) const override;
     [[noreturn]] void end() override;
@@ -60,6 +61,7 @@ private:
     std::vector<std::unique_ptr<HostedControl>> m_controls; // in table order
     std::map<std::string, HostedControl*, std::less<>> m_by_name;
     std::unique_ptr<FormWindow> m_window; // destroyed before the controls that point into it
+    ClockTexts m_clock_texts;
     bool m_busy = false;
     bool m_ended = false;
     bool m_faulted = false;

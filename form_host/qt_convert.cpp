@@ -50,22 +50,24 @@ QColor qt_colour(Colour colour)
 
 namespace {
 
-// The system's sans-serif face when it covers the script, else a known sans-serif face that does.
+// A known sans-serif face that covers the script, else the system's sans-serif face. The known ones
+// are looked up in the font list first: reading the system face's name loads that face, which start-up
+// then pays for a font no control uses.
 QString sans_face_for(QFontDatabase::WritingSystem script)
 {
     static std::map<QFontDatabase::WritingSystem, QString> faces;
     auto found = faces.find(script);
     if (found == faces.end()) {
-        const QString system_sans = QFontInfo(QFont(QStringLiteral("Sans Serif"))).family();
         const QStringList covering = QFontDatabase::families(script);
-        QString face = system_sans;
-        if (!covering.contains(system_sans))
-            for (const QString& known : {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Arabic"),
-                                         QStringLiteral("FreeSans")})
-                if (covering.contains(known)) {
-                    face = known;
-                    break;
-                }
+        QString face;
+        for (const QString& known :
+             {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Arabic"), QStringLiteral("FreeSans")})
+            if (covering.contains(known)) {
+                face = known;
+                break;
+            }
+        if (face.isEmpty())
+            face = QFontInfo(QFont(QStringLiteral("Sans Serif"))).family();
         found = faces.emplace(script, face).first;
     }
     return found->second;
@@ -122,20 +124,33 @@ QFont form_default_font()
     return font;
 }
 
-std::string clock_text(ClockText which, const QDateTime& now)
+const std::string& ClockTexts::text(ClockText which, const QDateTime& now)
 {
     const QLocale locale;
-    const QString time = locale.toString(now.time(), time_format_with_seconds(locale));
-    const QString date = locale.toString(now.date(), QLocale::ShortFormat);
+    if (locale != m_locale || m_time_format.isEmpty()) { // the user's regional format changed
+        m_locale = locale;
+        m_time_format = time_format_with_seconds(locale);
+        m_texts = {};
+    }
+    Formatted& formatted = m_texts.at(static_cast<std::size_t>(which));
+    const qint64 second = now.date().toJulianDay() * 86400 + now.time().msecsSinceStartOfDay() / 1000;
+    if (second == formatted.second)
+        return formatted.text;
+    const auto time = [&] { return locale.toString(now.time(), m_time_format); };
+    const auto date = [&] { return locale.toString(now.date(), QLocale::ShortFormat); };
     switch (which) {
     case ClockText::Time:
-        return time.toStdString();
+        formatted.text = time().toStdString();
+        break;
     case ClockText::Date:
-        return date.toStdString();
+        formatted.text = date().toStdString();
+        break;
     case ClockText::DateAndTime:
-        return (date + u' ' + time).toStdString();
+        formatted.text = (date() + u' ' + time()).toStdString();
+        break;
     }
-    return {};
+    formatted.second = second;
+    return formatted.text;
 }
 
 std::string decimal_separator()

@@ -7,8 +7,10 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
+#include <QLocale>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -31,8 +33,26 @@ QColor qt_colour(Colour colour);
 QFont table_font(const Font& font);
 QFont form_default_font();
 
-// The clock's reading as handlers see it: times with seconds, dates in the short form.
-std::string clock_text(ClockText which, const QDateTime& now);
+// The clock's readings as handlers see them: times with seconds, dates in the short form. A text
+// changes at most once a second, and a timer asks for it ten times a second, so each is formatted
+// once for its second and its locale; a reading within the same second costs a comparison.
+class ClockTexts
+{
+public:
+    // Valid until the next reading of the same kind.
+    const std::string& text(ClockText which, const QDateTime& now);
+
+private:
+    struct Formatted
+    {
+        qint64 second = -1; // since the start of the calendar's day count
+        std::string text;
+    };
+
+    QLocale m_locale;
+    QString m_time_format; // m_locale's
+    std::array<Formatted, 3> m_texts;
+};
 std::string decimal_separator();
 // Throws RunTimeError when the text is not a finite number in the user's format.
 float locale_text_to_real(std::string_view text);

@@ -2,6 +2,7 @@
 #include "run_time_error.h"
 
 #include <QAccessibleWidget>
+#include <QImage>
 #include <QPainter>
 #include <cmath>
 
@@ -24,9 +25,26 @@ public:
     }
 
 protected:
+    // A moving shape is painted ten times a second at one size: it is drawn once for its size and
+    // outline colour, and each paint copies that drawing.
     void paintEvent(QPaintEvent*) override
     {
-        QPainter painter(this);
+        const qreal ratio = devicePixelRatioF();
+        const QColor outline = palette().windowText().color();
+        if (m_drawn.size() != size() * ratio || m_drawn.devicePixelRatio() != ratio || m_drawn_outline != outline) {
+            m_drawn = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            m_drawn.setDevicePixelRatio(ratio);
+            m_drawn.fill(Qt::transparent);
+            m_drawn_outline = outline;
+            QPainter drawing(&m_drawn);
+            draw(drawing);
+        }
+        QPainter(this).drawImage(0, 0, m_drawn);
+    }
+
+private:
+    void draw(QPainter& painter) const
+    {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(m_outlined ? QPen(palette().windowText(), 1) : QPen(Qt::NoPen));
         painter.setBrush(m_filled ? QBrush(m_colour) : QBrush(Qt::NoBrush));
@@ -41,11 +59,12 @@ protected:
         }
     }
 
-private:
     bool m_circle;
     bool m_filled;
     bool m_outlined;
     QColor m_colour;
+    QImage m_drawn;
+    QColor m_drawn_outline;
 };
 
 // Assistive technologies see a shape as a graphic rather than a bare widget.

@@ -1,12 +1,12 @@
 #include "qt_accessible.h"
 #include "qt_controls.h"
+#include "qt_list_view.h"
 #include "run_time_error.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <limits>
 
@@ -105,15 +105,17 @@ private:
 // of the selection by mouse or keyboard, after the toolkit has told the newly current item: a
 // handler's message box takes the focus at once. Whenever the list takes the focus, its current
 // item is told again after the list itself, so that the item is what a screen reader says.
-class ListWidget final : public QListWidget
+class ListWidget final : public ListView
 {
 public:
-    using QListWidget::QListWidget;
+    using ListView::ListView;
 
+    // Through the model's index rather than the item: finding an item's row walks the list once rows
+    // before it have gone.
     int selected_row() const
     {
-        const QListWidgetItem* item = currentItem();
-        return item != nullptr && item->isSelected() ? currentRow() : -1;
+        const QModelIndex current = currentIndex();
+        return current.isValid() && selectionModel()->isSelected(current) ? current.row() : -1;
     }
 
     std::function<void()> user_click;
@@ -122,7 +124,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         const int before = selected_row();
-        QListWidget::mousePressEvent(event);
+        ListView::mousePressEvent(event);
         const bool on_item =
             event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr;
         if (on_item || selected_row() != before)
@@ -131,11 +133,11 @@ protected:
 
     void mouseMoveEvent(QMouseEvent* event) override
     {
-        notifying_change([&] { QListWidget::mouseMoveEvent(event); });
+        notifying_change([&] { ListView::mouseMoveEvent(event); });
     }
     void keyPressEvent(QKeyEvent* event) override
     {
-        notifying_change([&] { QListWidget::keyPressEvent(event); });
+        notifying_change([&] { ListView::keyPressEvent(event); });
     }
     // The toolkit tells the current item before the list's own focus, which then hides it: the item
     // is told from the event loop, once the list's focus has gone out.
@@ -179,7 +181,6 @@ public:
     ListBoxAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new ListWidget(&parent))
     {
         w().setSelectionMode(QAbstractItemView::SingleSelection);
-        w().setUniformItemSizes(true); // keeps long lists cheap to lay out
         for (std::string_view item : row.props.items)
             w().addItem(from_text(item));
     }

@@ -23,5 +23,6 @@ const ProgramFacts facultycombo::facts{
     .picture = shown_in_picture,
     .tab_walks = {{.stops = {"CmbFaculty", "CmdAdd", "CmdPrintF", "CmdPrintM", "CmdRemove", "CmdClear"}}},
     .growing_list =
-        GrowingList{.list = "CmbFaculty", .add = "CmdAdd", .remove = "CmdRemove", .print = "CmdPrintF"},
+        GrowingList{.list = "CmbFaculty", .add = "CmdAdd", .remove = "CmdRemove", .print = "CmdPrintF",
+                    .show = "CmdPrintM"},
 };

@@ -26,5 +26,6 @@ const ProgramFacts facultyquiz::facts{
     .tab_walks = {{.stops = {"CmdAdd", "CmdPrintF", "CmdPrintM", "CmdRemove", "CmdClear", "LstFaculty",
                              "TxtIndex"}}},
     .growing_list =
-        GrowingList{.list = "LstFaculty", .add = "CmdAdd", .remove = "CmdRemove", .print = "CmdPrintF"},
+        GrowingList{.list = "LstFaculty", .add = "CmdAdd", .remove = "CmdRemove", .print = "CmdPrintF",
+                    .show = "CmdPrintM"},
 };

@@ -47,6 +47,7 @@ struct GrowingList
     std::string_view add;    // appends an item
     std::string_view remove; // removes the selected item
     std::string_view print;  // prints a line on the form
+    std::string_view show;   // shows the selected item in a message box
 };
 
 struct ProgramFacts

@@ -129,6 +129,25 @@ private slots:
         QCOMPARE(QString::fromStdString(form.host().clock_text(ClockText::Time)), QString("13:05:09"));
         QCOMPARE(QString::fromStdString(form.host().clock_text(ClockText::Time)), QString("13:05:10"));
     }
+
+    // Texts are kept for their second: within it each kind still gives its own text, and a change
+    // of the regional format is seen at once.
+    void a_clock_text_within_its_second_is_its_kind_in_the_current_format()
+    {
+        StartedForm form(empty, form_host::testing::fixed_clock);
+        const auto text = [&](ClockText which) { return QString::fromStdString(form.host().clock_text(which)); };
+        const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(text(ClockText::Time), QString("13:05:09"));
+        QCOMPARE(text(ClockText::Date), QString("04.03.26"));
+        QCOMPARE(text(ClockText::Time), QString("13:05:09"));
+        {
+            const LocaleScope american(QLocale(QLocale::English, QLocale::UnitedStates));
+            QCOMPARE(text(ClockText::Time), QString("1:05:09 PM"));
+            QCOMPARE(text(ClockText::DateAndTime), QString("3/4/26 1:05:09 PM"));
+        }
+        QCOMPARE(text(ClockText::DateAndTime), QString("04.03.26 13:05:09"));
+        QCOMPARE(text(ClockText::Date), QString("04.03.26"));
+    }
 };
 
 QTEST_MAIN(ServicesTest)

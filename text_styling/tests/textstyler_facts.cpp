@@ -23,8 +23,6 @@ void shown_in_picture(Host& host, RecordingServices&)
     press(host, "CmdRun");
 }
 
-constexpr qsizetype million = 1000000;
-
 // Another size and alignment before each Run, so that each one applies a change.
 void vary_style(Host& host, int sample)
 {
@@ -33,21 +31,12 @@ void vary_style(Host& host, int sample)
     widget_of<QRadioButton>(host, options[sample % 3]).setChecked(true);
 }
 
-// The same, with a million characters in the text box for Run to restyle.
-void vary_style_of_a_million(Host& host, int sample)
-{
-    auto& output = widget_of<QLineEdit>(host, "TxtOutput");
-    if (output.text().size() != million)
-        output.setText(QString(million, u'w'));
-    vary_style(host, sample);
-}
-
 } // namespace
 
 const ProgramFacts textstyler::facts{
     .program = textstyler::program,
     .picture = shown_in_picture,
     .tab_walks = {{.stops = tab_stops}, {.picked = "OptLeft", .stops = tab_stops}},
-    .timed_clicks = {{"CmdRun", vary_style},
-                     {"CmdRun", vary_style_of_a_million, "with 1,000,000 characters in TxtOutput"}},
+    // The latency figure times it again with a million characters in the text box, among its loads.
+    .timed_clicks = {{"CmdRun", vary_style}},
 };
