@@ -79,25 +79,36 @@ class Session:
 
     def xvfb(self):
         """An X server on a display number of its own choosing (-displayfd): the DISPLAY value."""
+        return ":" + self.start_reporting(
+            lambda fd: ["Xvfb", "-displayfd", fd, "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+                        "-nolisten", "tcp"], "Xvfb", "display number")
+
+    def session_bus(self):
+        """A session bus of the session's own, for a desktop part that keeps its settings behind one:
+        its DBUS_SESSION_BUS_ADDRESS value."""
+        return self.start_reporting(
+            lambda fd: ["dbus-daemon", "--session", "--nofork", f"--print-address={fd}"],
+            "dbus-daemon", "bus address")
+
+    def start_reporting(self, argv_with_fd, name, what):
+        """A server that writes one line, what it chose, to the descriptor its arguments name: the line."""
         read_end, write_end = os.pipe()
-        process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-             "-nolisten", "tcp"], pass_fds=(write_end,), stdin=subprocess.DEVNULL,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        process = subprocess.Popen(argv_with_fd(str(write_end)), pass_fds=(write_end,),
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
         self.processes.append(process)
         os.close(write_end)
-        number = b""
+        line = b""
         deadline = Deadline()
-        while not number.endswith(b"\n"):
+        while not line.endswith(b"\n"):
             if not select.select([read_end], [], [], deadline.left())[0]:
-                raise Failure("Xvfb gave no display number")
-            chunk = os.read(read_end, 16)
+                raise Failure(f"{name} gave no {what}")
+            chunk = os.read(read_end, 256)
             if not chunk:
-                raise Failure(f"Xvfb ended with status {process.wait()}")
-            number += chunk
+                raise Failure(f"{name} ended with status {process.wait()}")
+            line += chunk
         os.close(read_end)
-        return ":" + number.decode().strip()
-
+        return line.decode().strip()
 
 def end(process):
     """Ends one process by its id and reaps it: SIGTERM, then SIGKILL if it does not go."""
