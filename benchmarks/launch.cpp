@@ -32,15 +32,9 @@ extern char** environ;
 namespace benchmarks {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-
-double ms_between(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
 
 // The display, watched for a new window's first paint: the root's substructure shows each top-level
 // window as it is mapped, and a damage object on the root reports all drawing, its children's included.

@@ -8,6 +8,11 @@
 
 namespace benchmarks {
 
+double ms_between(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty())

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // What every figure prints: aligned tables of medians and ratios, and one line per target.
 namespace benchmarks {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_between(Clock::time_point from, Clock::time_point to);
 
 double median(std::vector<double> values);
 // The nearest-rank percentile, p from 0 to 100.

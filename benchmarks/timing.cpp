@@ -4,11 +4,6 @@
 
 namespace benchmarks {
 
-double ms_between(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
 Timings time_step(DrivenForm& form, const TimedStep& step, int samples)
 {
     Timings timings;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <chrono>
+#include "report.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,10 +10,6 @@
 namespace benchmarks {
 
 class DrivenForm;
-
-using Clock = std::chrono::steady_clock;
-
-double ms_between(Clock::time_point from, Clock::time_point to);
 
 // One timed step: what is set up before each sample, the step itself, and what puts the form back.
 struct TimedStep
