@@ -29,7 +29,8 @@ void list_field_focused()
             continue;
         const std::string_view first = facts->tab_walks.front().stops.front();
         for (const form_host::ControlRow& row : facts->program.form.controls)
-            if (row.name == first && (row.kind == form_host::Kind::TextBox || row.kind == form_host::Kind::ComboBox))
+            if (row.name == first &&
+                (row.kind == form_host::Kind::TextBox || row.kind == form_host::Kind::ComboBox))
                 std::cout << facts->program.name << '\n';
     }
 }

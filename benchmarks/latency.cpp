@@ -7,11 +7,11 @@
 #include "timing.h"
 
 #include <QDateTime>
-#include <iostream>
 #include <QLineEdit>
-#include <QTest>
-#include <limits>
 #include <QScrollBar>
+#include <QTest>
+#include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,8 +157,8 @@ void latency_figure(const Options& options)
                 for (const int size : {5, options.big_list}) {
                     DrivenForm form(facts->program, form_host::testing::Ticks::Delivered);
                     grow_list(form, grown->list, size);
-                    time_all(form, list_steps(form, facts->program, *grown), {.program = name, .list = std::to_string(size)},
-                             options.samples, results);
+                    time_all(form, list_steps(form, facts->program, *grown),
+                             {.program = name, .list = std::to_string(size)}, options.samples, results);
                 }
             DrivenForm form(facts->program, form_host::testing::Ticks::Delivered, advancing_clock());
             bring_running_state(form, *facts);
@@ -200,7 +200,8 @@ void latency_figure(const Options& options)
                       << " ms at p99: no event that repaints a field holding them can be faster\n";
             continue;
         }
-        const std::string who = t.program + " " + t.event + (t.list.empty() ? "" : " on " + t.list + " items") +
+        const std::string who = t.program + " " + t.event +
+                                (t.list.empty() ? "" : " on " + t.list + " items") +
                                 (t.load.empty() ? "" : " with " + t.load);
         const double p99 = percentile(t.us, 99) / 1000;
         if (!t.trouble.empty())

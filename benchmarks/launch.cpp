@@ -13,8 +13,8 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <set>
 #include <poll.h>
+#include <set>
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
@@ -483,18 +483,20 @@ void print_idle_figure(const Options& options, const std::map<std::string, Pairs
         std::cout << "(" << name << ": its first focus is a text field; the floor with a focused field used "
                   << fixed(floor_use.on_cpu_ms / std::max(field_runs, 1), 3) << " ms on-CPU and "
                   << fixed(floor_use.wakeups / std::max(field_runs, 1), 1) << " wakeups a run)\n";
-        target_line(beyond_ms <= 1 && beyond_wakeups <= 2,
-                    "no CPU while waiting beyond the floor with a focused text field (<= 1 ms, 2 wakeups a run)", name,
-                    fixed(beyond_ms, 3) + " ms, " + fixed(beyond_wakeups, 1) + " wakeups a run");
+        target_line(
+            beyond_ms <= 1 && beyond_wakeups <= 2,
+            "no CPU while waiting beyond the floor with a focused text field (<= 1 ms, 2 wakeups a run)",
+            name, fixed(beyond_ms, 3) + " ms, " + fixed(beyond_wakeups, 1) + " wakeups a run");
     }
 }
 
 // Instructions each library ran by the first paint, read off a callgrind run that ends there.
-std::map<std::string, double> instructions_to_first_paint(Display& display, const std::vector<std::string>& command,
+std::map<std::string, double> instructions_to_first_paint(Display& display,
+                                                          const std::vector<std::string>& command,
                                                           const std::string& directory)
 {
-    const std::string profile = directory + "/" + name_of(command.front()) + (command.size() > 1 ? "-field" : "") +
-                                ".callgrind";
+    const std::string profile =
+        directory + "/" + name_of(command.front()) + (command.size() > 1 ? "-field" : "") + ".callgrind";
     std::vector<std::string> profiled{"valgrind", "--tool=callgrind", "--callgrind-out-file=" + profile};
     profiled.insert(profiled.end(), command.begin(), command.end());
     {
@@ -506,7 +508,9 @@ std::map<std::string, double> instructions_to_first_paint(Display& display, cons
     std::this_thread::sleep_for(milliseconds(100));
     display.drain();
     const std::string listing = profile + ".txt";
-    if (std::system(("callgrind_annotate --inclusive=no --threshold=100 '" + profile + "' > '" + listing + "' 2>/dev/null").c_str()) != 0)
+    if (std::system(("callgrind_annotate --inclusive=no --threshold=100 '" + profile + "' > '" + listing +
+                     "' 2>/dev/null")
+                        .c_str()) != 0)
         return {};
     // Each function's row: "  1,234,567 (12.34%)  file:function [/usr/lib/libQt6Gui.so.6]"
     std::map<std::string, double> by_library;
@@ -596,7 +600,8 @@ Options parse(int argc, char** argv)
     if (options.floor.empty() || options.programs.empty() || options.pairs < 1 || options.startup_pairs < 1)
         throw std::invalid_argument(
             "usage: bench_launch [--startup-pairs N] [--pairs N] [--settle-ms MS] [--idle-ms MS] "
-            "[--ticking PROGRAM:TIMER]... [--field-focused PROGRAM]... [--instructions] --floor FLOOR PROGRAM...");
+            "[--ticking PROGRAM:TIMER]... [--field-focused PROGRAM]... [--instructions] --floor FLOOR "
+            "PROGRAM...");
     return options;
 }
 
@@ -610,14 +615,16 @@ int run(int argc, char** argv)
     for (int round = 0; round < options.startup_pairs; ++round)
         for (const std::string& program : options.programs) {
             Pairs& pairs = started[name_of(program)];
-            pairs.floor.push_back(measure_apart(display, floor_command(options, false), options, Phase::StartUp, false));
+            pairs.floor.push_back(
+                measure_apart(display, floor_command(options, false), options, Phase::StartUp, false));
             pairs.program.push_back(measure_apart(display, {program}, options, Phase::StartUp, false));
         }
     for (int round = 0; round < options.pairs; ++round)
         for (std::size_t i = 0; i < options.programs.size(); ++i) {
             const std::string name = name_of(options.programs[i]);
             Pairs& pairs = settled[name];
-            pairs.floor.push_back(measure_apart(display, floor_command(options, false), options, Phase::Settled, i == 0));
+            pairs.floor.push_back(
+                measure_apart(display, floor_command(options, false), options, Phase::Settled, i == 0));
             if (options.field_focused.contains(name))
                 pairs.field_floor.push_back(
                     measure_apart(display, floor_command(options, true), options, Phase::Settled, true));

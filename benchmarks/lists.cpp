@@ -25,7 +25,8 @@ void select_first(QWidget& list)
 void click_first(QWidget& list)
 {
     auto& view = *qobject_cast<QAbstractItemView*>(&list);
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.model()->index(0, 0)).center());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                      view.visualRect(view.model()->index(0, 0)).center());
 }
 
 void remove_last(QWidget& list)

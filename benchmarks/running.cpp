@@ -5,16 +5,16 @@
 #include "report.h"
 #include "timing.h"
 
-#include <QEventLoop>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QPaintEvent>
 #include <QProcess>
 #include <QTimer>
 #include <array>
 #include <cmath>
-#include <string>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace benchmarks {
@@ -202,7 +202,8 @@ void run_program(const ProgramFacts& facts, const Options& options, std::vector<
     for (std::size_t slot = 0; slot < logged.timers.size(); ++slot)
         for (const Clock::time_point tick : tick_logs[slot].ticks)
             ticks_in_window += tick <= window_end ? 1 : 0;
-    cpu.push_back({name, state, {cpu_at_window - cpu_at_start, window_ms, painted_in_window, ticks_in_window}, floor});
+    cpu.push_back(
+        {name, state, {cpu_at_window - cpu_at_start, window_ms, painted_in_window, ticks_in_window}, floor});
 
     const double run_ms = std::chrono::duration<double, std::milli>(options.running).count();
     for (std::size_t slot = 0; slot < logged.timers.size(); ++slot) {
@@ -257,14 +258,15 @@ void running_figures(const Options& options)
     }
 
     const std::string window = std::to_string(options.cpu_window.count()) + " s";
-    Table cpu_table("CPU while running: on-CPU time of the process's threads over " + window +
-                        ", each program just after the floor program redrawing its label at 10 Hz (in-process driver)",
-                    {"program", "state", "CPU ms", "% of one core", "ticks", "px painted/tick", "floor CPU ms",
-                     "ratio"});
+    Table cpu_table(
+        "CPU while running: on-CPU time of the process's threads over " + window +
+            ", each program just after the floor program redrawing its label at 10 Hz (in-process driver)",
+        {"program", "state", "CPU ms", "% of one core", "ticks", "px painted/tick", "floor CPU ms", "ratio"});
     const auto per_tick = [](const Use& use) { return use.ticks > 0 ? use.painted / use.ticks : NAN; };
     for (const CpuFigure& figure : cpu)
-        cpu_table.add({figure.program, figure.state, fixed(figure.use.cpu_ms, 0), fixed(figure.use.percent(), 2),
-                       std::to_string(figure.use.ticks), fixed(per_tick(figure.use), 0), fixed(figure.floor.cpu_ms, 0),
+        cpu_table.add({figure.program, figure.state, fixed(figure.use.cpu_ms, 0),
+                       fixed(figure.use.percent(), 2), std::to_string(figure.use.ticks),
+                       fixed(per_tick(figure.use), 0), fixed(figure.floor.cpu_ms, 0),
                        fixed(figure.use.percent() / figure.floor.percent(), 2)});
     cpu_table.print();
     for (const CpuFigure& figure : cpu) {
@@ -272,7 +274,8 @@ void running_figures(const Options& options)
         target_line(figure.use.percent() <= 1.0, "CPU while running <= 1 % of one core over " + window, who,
                     fixed(figure.use.percent(), 2) + " %");
         const double ratio = figure.use.percent() / figure.floor.percent();
-        target_line(ratio <= 0.5, "CPU while running <= 0.50 x the floor redrawing at 10 Hz", who, fixed(ratio, 3));
+        target_line(ratio <= 0.5, "CPU while running <= 0.50 x the floor redrawing at 10 Hz", who,
+                    fixed(ratio, 3));
     }
 
     const double run_s = static_cast<double>(options.running.count());

@@ -44,7 +44,7 @@ public:
     virtual void print(std::string_view line) = 0;
     // A fresh reading of the clock in the user's regional format; times with seconds.
     virtual const std::string& clock_text(ClockText which) = 0; // valid until the next of its kind
-    virtual std::string real_to_text(double value) const = 0; // with the user's decimal separator
+    virtual std::string real_to_text(double value) const = 0;   // with the user's decimal separator
     virtual float text_to_real(std::string_view text) const = 0;
     // Ends the program at once: the handler goes no further and no other handler runs.
     [[noreturn]] virtual void end() = 0;

@@ -73,7 +73,8 @@ void FormWindow::print(QString line)
     if (row >= visible_rows(height))
         return;
     // Only where the line's text is: a control it passes under is not repainted for nothing.
-    update(0, row * height, std::max(fontMetrics().horizontalAdvance(line), fontMetrics().boundingRect(line).right()) + 2,
+    update(0, row * height,
+           std::max(fontMetrics().horizontalAdvance(line), fontMetrics().boundingRect(line).right()) + 2,
            height);
     m_printed.push_back(std::move(line));
     printed_line(*this);

@@ -69,7 +69,8 @@ public:
     void set_caption(std::string_view text) override
     {
         // A clock's label is given the caption it shows nine times in ten: that costs a comparison.
-        if (!QAnyStringView::equal(w().text(), QUtf8StringView(text.data(), static_cast<qsizetype>(text.size()))))
+        if (!QAnyStringView::equal(w().text(),
+                                   QUtf8StringView(text.data(), static_cast<qsizetype>(text.size()))))
             w().setText(from_text(text));
         if (m_auto_size)
             w().resize(w().sizeHint());

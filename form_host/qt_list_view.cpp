@@ -77,7 +77,8 @@ QRect ListView::visualRect(const QModelIndex& index) const
 
 QModelIndex ListView::indexAt(const QPoint& point) const
 {
-    const auto [first, last] = rows_meeting(QRect(point + QPoint(horizontalOffset(), verticalOffset()), QSize(1, 1)));
+    const auto [first, last] =
+        rows_meeting(QRect(point + QPoint(horizontalOffset(), verticalOffset()), QSize(1, 1)));
     if (first > last)
         return {};
     const QModelIndex index = row_index(last);

@@ -31,7 +31,8 @@ protected:
     {
         const qreal ratio = devicePixelRatioF();
         const QColor outline = palette().windowText().color();
-        if (m_drawn.size() != size() * ratio || m_drawn.devicePixelRatio() != ratio || m_drawn_outline != outline) {
+        if (m_drawn.size() != size() * ratio || m_drawn.devicePixelRatio() != ratio ||
+            m_drawn_outline != outline) {
             m_drawn = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
             m_drawn.setDevicePixelRatio(ratio);
             m_drawn.fill(Qt::transparent);

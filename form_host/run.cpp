@@ -48,7 +48,8 @@ void name_application(const Program& program)
         const int side = name.section(u'.', 0, 0).toInt();
         if (side > 0 && picture.compressionAlgorithm() == QResource::NoCompression &&
             picture.size() == qint64(side) * side * 4)
-            icon.addPixmap(QPixmap::fromImage(QImage(picture.data(), side, side, QImage::Format_ARGB32_Premultiplied)));
+            icon.addPixmap(
+                QPixmap::fromImage(QImage(picture.data(), side, side, QImage::Format_ARGB32_Premultiplied)));
     }
     QApplication::setWindowIcon(icon);
 }

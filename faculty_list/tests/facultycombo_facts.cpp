@@ -22,7 +22,9 @@ const ProgramFacts facultycombo::facts{
     .program = facultycombo::program,
     .picture = shown_in_picture,
     .tab_walks = {{.stops = {"CmbFaculty", "CmdAdd", "CmdPrintF", "CmdPrintM", "CmdRemove", "CmdClear"}}},
-    .growing_list =
-        GrowingList{.list = "CmbFaculty", .add = "CmdAdd", .remove = "CmdRemove", .print = "CmdPrintF",
-                    .show = "CmdPrintM"},
+    .growing_list = GrowingList{.list = "CmbFaculty",
+                                .add = "CmdAdd",
+                                .remove = "CmdRemove",
+                                .print = "CmdPrintF",
+                                .show = "CmdPrintM"},
 };

@@ -25,7 +25,9 @@ const ProgramFacts facultyquiz::facts{
     .picture = shown_in_picture,
     .tab_walks = {{.stops = {"CmdAdd", "CmdPrintF", "CmdPrintM", "CmdRemove", "CmdClear", "LstFaculty",
                              "TxtIndex"}}},
-    .growing_list =
-        GrowingList{.list = "LstFaculty", .add = "CmdAdd", .remove = "CmdRemove", .print = "CmdPrintF",
-                    .show = "CmdPrintM"},
+    .growing_list = GrowingList{.list = "LstFaculty",
+                                .add = "CmdAdd",
+                                .remove = "CmdRemove",
+                                .print = "CmdPrintF",
+                                .show = "CmdPrintM"},
 };

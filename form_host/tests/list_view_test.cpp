@@ -77,7 +77,12 @@ QString places_of(const QListWidget& list)
     QStringList places;
     for (int row = 0; row < list.count(); ++row) {
         const QRect rect = list.visualItemRect(list.item(row));
-        places << QString("%1:%2,%3 %4x%5").arg(row).arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+        places << QString("%1:%2,%3 %4x%5")
+                      .arg(row)
+                      .arg(rect.x())
+                      .arg(rect.y())
+                      .arg(rect.width())
+                      .arg(rect.height());
     }
     const QRect area = list.viewport()->rect();
     for (int y = -6; y <= area.height() + 40; y += 3)
@@ -97,8 +102,8 @@ QImage picture_of(QListWidget& list)
 void turn_wheel(QListWidget& list, int degrees)
 {
     const QPointF at = list.viewport()->rect().center();
-    QWheelEvent wheel(at, list.viewport()->mapToGlobal(at), {}, {0, degrees * 8}, Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, list.viewport()->mapToGlobal(at), {}, {0, degrees * 8}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(list.viewport(), &wheel);
 }
 
@@ -163,10 +168,7 @@ private:
     }
 
 private slots:
-    void cleanup()
-    {
-        m_form.reset();
-    }
+    void cleanup() { m_form.reset(); }
 
     void places_and_scroll_bars_agree_data() { sizes(); }
     void places_and_scroll_bars_agree()
@@ -176,10 +178,13 @@ private slots:
         const Pair lists = pair(qPrintable(list), items);
         QVERIFY2(difference(lists, "filling").isEmpty(), qPrintable(difference(lists, "filling")));
         for (int row = 0; row < items; ++row)
-            for (const auto hint : {QAbstractItemView::EnsureVisible, QAbstractItemView::PositionAtTop,
-                                    QAbstractItemView::PositionAtBottom, QAbstractItemView::PositionAtCenter}) {
+            for (const auto hint :
+                 {QAbstractItemView::EnsureVisible, QAbstractItemView::PositionAtTop,
+                  QAbstractItemView::PositionAtBottom, QAbstractItemView::PositionAtCenter}) {
                 lists.both([&](QListWidget& view) { view.scrollTo(view.model()->index(row, 0), hint); });
-                QVERIFY2(difference(lists, QString("scrolling to %1 by hint %2").arg(row).arg(hint)).isEmpty(), qPrintable(difference(lists, QString("scrolling to %1 by hint %2").arg(row).arg(hint))));
+                QVERIFY2(
+                    difference(lists, QString("scrolling to %1 by hint %2").arg(row).arg(hint)).isEmpty(),
+                    qPrintable(difference(lists, QString("scrolling to %1 by hint %2").arg(row).arg(hint))));
             }
     }
 
@@ -190,18 +195,19 @@ private slots:
         QFETCH(int, items);
         const Pair lists = pair(qPrintable(list), items);
         lists.both([](QListWidget& view) { view.setFocus(); });
-        const std::vector<int> keys{Qt::Key_Down,     Qt::Key_Down,     Qt::Key_PageDown, Qt::Key_PageDown,
-                                    Qt::Key_PageDown, Qt::Key_Down,     Qt::Key_End,      Qt::Key_Down,
-                                    Qt::Key_PageUp,   Qt::Key_Up,       Qt::Key_PageUp,   Qt::Key_PageUp,
-                                    Qt::Key_Right,    Qt::Key_Left,     Qt::Key_Home,     Qt::Key_Up,
-                                    Qt::Key_PageDown, Qt::Key_Up,       Qt::Key_PageDown, Qt::Key_PageUp,
-                                    Qt::Key_S,        Qt::Key_M,        Qt::Key_Tab};
+        const std::vector<int> keys{Qt::Key_Down,     Qt::Key_Down, Qt::Key_PageDown, Qt::Key_PageDown,
+                                    Qt::Key_PageDown, Qt::Key_Down, Qt::Key_End,      Qt::Key_Down,
+                                    Qt::Key_PageUp,   Qt::Key_Up,   Qt::Key_PageUp,   Qt::Key_PageUp,
+                                    Qt::Key_Right,    Qt::Key_Left, Qt::Key_Home,     Qt::Key_Up,
+                                    Qt::Key_PageDown, Qt::Key_Up,   Qt::Key_PageDown, Qt::Key_PageUp,
+                                    Qt::Key_S,        Qt::Key_M,    Qt::Key_Tab};
         for (const int key : keys) {
             lists.both([&](QListWidget& view) {
                 view.setFocus();
                 QTest::keyClick(&view, Qt::Key(key));
             });
-            QVERIFY2(difference(lists, "key " + QKeySequence(key).toString()).isEmpty(), qPrintable(difference(lists, "key " + QKeySequence(key).toString())));
+            QVERIFY2(difference(lists, "key " + QKeySequence(key).toString()).isEmpty(),
+                     qPrintable(difference(lists, "key " + QKeySequence(key).toString())));
         }
     }
 
@@ -215,19 +221,25 @@ private slots:
             lists.both([&](QListWidget& view) {
                 QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, middle_of_row(view, row));
             });
-            QVERIFY2(difference(lists, QString("a click on %1").arg(row)).isEmpty(), qPrintable(difference(lists, QString("a click on %1").arg(row))));
+            QVERIFY2(difference(lists, QString("a click on %1").arg(row)).isEmpty(),
+                     qPrintable(difference(lists, QString("a click on %1").arg(row))));
         }
         const int bottom = items * 30;
         for (const int y : {-4, 2, 20, 37, bottom}) {
-            lists.both([&](QListWidget& view) { QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, {5, y}); });
-            QVERIFY2(difference(lists, QString("a click at height %1").arg(y)).isEmpty(), qPrintable(difference(lists, QString("a click at height %1").arg(y))));
+            lists.both([&](QListWidget& view) {
+                QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, {5, y});
+            });
+            QVERIFY2(difference(lists, QString("a click at height %1").arg(y)).isEmpty(),
+                     qPrintable(difference(lists, QString("a click at height %1").arg(y))));
         }
         for (int step = 0; step < 4; ++step) {
             lists.both([](QListWidget& view) { turn_wheel(view, -15); });
-            QVERIFY2(difference(lists, "a wheel turn down").isEmpty(), qPrintable(difference(lists, "a wheel turn down")));
+            QVERIFY2(difference(lists, "a wheel turn down").isEmpty(),
+                     qPrintable(difference(lists, "a wheel turn down")));
         }
         lists.both([](QListWidget& view) { turn_wheel(view, 30); });
-        QVERIFY2(difference(lists, "a wheel turn up").isEmpty(), qPrintable(difference(lists, "a wheel turn up")));
+        QVERIFY2(difference(lists, "a wheel turn up").isEmpty(),
+                 qPrintable(difference(lists, "a wheel turn up")));
         if (items == 0)
             return;
         lists.both([&](QListWidget& view) {
@@ -236,7 +248,8 @@ private slots:
                 QTest::mouseMove(view.viewport(), {10, y});
             QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, {10, view.viewport()->height() + 20});
         });
-        QVERIFY2(difference(lists, "a drag down past the bottom").isEmpty(), qPrintable(difference(lists, "a drag down past the bottom")));
+        QVERIFY2(difference(lists, "a drag down past the bottom").isEmpty(),
+                 qPrintable(difference(lists, "a drag down past the bottom")));
     }
 
     void pixels_agree_data() { sizes(); }

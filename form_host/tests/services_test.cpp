@@ -135,7 +135,9 @@ private slots:
     void a_clock_text_within_its_second_is_its_kind_in_the_current_format()
     {
         StartedForm form(empty, form_host::testing::fixed_clock);
-        const auto text = [&](ClockText which) { return QString::fromStdString(form.host().clock_text(which)); };
+        const auto text = [&](ClockText which) {
+            return QString::fromStdString(form.host().clock_text(which));
+        };
         const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(text(ClockText::Time), QString("13:05:09"));
         QCOMPARE(text(ClockText::Date), QString("04.03.26"));
