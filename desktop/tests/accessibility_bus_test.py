@@ -10,11 +10,13 @@ usage: accessibility_bus_test.py GROUP BINARY_DIR
 
 import os
 import warnings
-import select
 import signal
 import subprocess
 import sys
 import time
+
+import servers
+from servers import Failure
 
 import gi
 
@@ -26,10 +28,6 @@ warnings.filterwarnings('ignore', category=DeprecationWarning)  # libatspi's old
 DEADLINE = 15  # seconds for any one awaited event
 START_DEADLINE = 60  # for a program to reach the bus, sanitized and on a busy machine
 TAB, SHIFT, DOWN, RETURN, SPACE = 23, 50, 116, 36, 65  # key codes of the virtual display's keymap
-
-
-class Failure(Exception):
-    pass
 
 
 def check(condition, message):
@@ -160,17 +158,9 @@ def announcements(since):
 class Session:
     def __init__(self, binary_dir):
         self.binary_dir = binary_dir
-        read, write = os.pipe()
-        self.display = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-nolisten', 'tcp',
-                                         '-screen', '0', '1024x768x24'], pass_fds=[write],
-                                        stderr=subprocess.DEVNULL)
-        os.close(write)
-        ready, _, _ = select.select([read], [], [], DEADLINE)
-        check(ready, 'the virtual display did not start')
-        os.environ['DISPLAY'] = ':' + os.read(read, 16).decode().strip()
-        os.close(read)
-        self.bus = subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'],
-                                    stderr=subprocess.DEVNULL)
+        self.servers = servers.Session()  # the display and the bus launcher, ended by process id
+        os.environ['DISPLAY'] = self.servers.xvfb()
+        self.servers.start(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'])
         self.programs = []
         # Nothing may ask for the accessibility bus before its launcher owns its name: the session
         # bus would start another.
@@ -212,9 +202,7 @@ class Session:
         for process in self.programs:
             if process.poll() is None:
                 self.stop(process)
-        for process in (self.bus, self.display):
-            process.terminate()
-            process.wait(DEADLINE)
+        self.servers.close()
 
 
 # The checks, a group of programs each.

@@ -51,6 +51,9 @@ class Session:
         return self
 
     def __exit__(self, *exc):
+        self.close()
+
+    def close(self):
         for process in reversed(self.processes):
             end(process)
         shutil.rmtree(self.directory, ignore_errors=True)
