@@ -1,5 +1,6 @@
 #include "facultycombo_facts.h" // declared by add_form_program
 
+#include "faculty_facts.h"
 #include "faculty_list/facultycombo.h"
 
 #include <QComboBox>
@@ -22,9 +23,5 @@ const ProgramFacts facultycombo::facts{
     .program = facultycombo::program,
     .picture = shown_in_picture,
     .tab_walks = {{.stops = {"CmbFaculty", "CmdAdd", "CmdPrintF", "CmdPrintM", "CmdRemove", "CmdClear"}}},
-    .growing_list = GrowingList{.list = "CmbFaculty",
-                                .add = "CmdAdd",
-                                .remove = "CmdRemove",
-                                .print = "CmdPrintF",
-                                .show = "CmdPrintM"},
+    .growing_list = faculty_testing::growing_list("CmbFaculty"),
 };

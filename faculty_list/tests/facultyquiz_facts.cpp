@@ -1,5 +1,6 @@
 #include "facultyquiz_facts.h" // declared by add_form_program
 
+#include "faculty_facts.h"
 #include "faculty_list/facultyquiz.h"
 
 #include <QLineEdit>
@@ -25,9 +26,5 @@ const ProgramFacts facultyquiz::facts{
     .picture = shown_in_picture,
     .tab_walks = {{.stops = {"CmdAdd", "CmdPrintF", "CmdPrintM", "CmdRemove", "CmdClear", "LstFaculty",
                              "TxtIndex"}}},
-    .growing_list = GrowingList{.list = "LstFaculty",
-                                .add = "CmdAdd",
-                                .remove = "CmdRemove",
-                                .print = "CmdPrintF",
-                                .show = "CmdPrintM"},
+    .growing_list = faculty_testing::growing_list("LstFaculty"),
 };
