@@ -8,7 +8,16 @@
 cmake_minimum_required(VERSION 3.25)
 
 file(READ ${README} readme)
-file(GLOB parts ${PARTS}/*.md)
+# The parts in the order README has them, so that what check says runs down the file.
+file(GLOB part_files ${PARTS}/*.md)
+set(parts "")
+foreach(part_file IN LISTS part_files)
+  get_filename_component(part ${part_file} NAME_WE)
+  string(FIND "${readme}" "<!-- ${part}: " begin)
+  list(APPEND parts "${begin}:${part_file}")
+endforeach()
+list(SORT parts COMPARE NATURAL)
+list(TRANSFORM parts REPLACE "^-?[0-9]+:" "")
 set(stale "")
 
 # Sets <line> to the 1-based number of the line that starts at <offset> in README.
@@ -67,6 +76,11 @@ foreach(part_file IN LISTS parts)
     endif()
     math(EXPR line "${line} + 1")
   endwhile()
+  foreach(text IN ITEMS written_line wanted_line)
+    if("${${text}}" STREQUAL "")
+      set(${text} "(an empty line)")
+    endif()
+  endforeach()
   string(APPEND stale "${README}:${line}: stale ${part}: it says\n  ${written_line}\nwhere the registry gives\n"
                       "  ${wanted_line}\n")
 endforeach()
