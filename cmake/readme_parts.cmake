@@ -19,6 +19,7 @@ endforeach()
 list(SORT parts COMPARE NATURAL)
 list(TRANSFORM parts REPLACE "^-?[0-9]+:" "")
 set(stale "")
+set(parts_stale FALSE)
 
 # Sets <line> to the 1-based number of the line that starts at <offset> in README.
 function(line_at offset line)
@@ -81,6 +82,7 @@ foreach(part_file IN LISTS parts)
       set(${text} "(an empty line)")
     endif()
   endforeach()
+  set(parts_stale TRUE)
   string(APPEND stale "${README}:${line}: stale ${part}: it says\n  ${written_line}\nwhere the registry gives\n"
                       "  ${wanted_line}\n")
 endforeach()
@@ -122,8 +124,11 @@ while(NOT table STREQUAL "")
   math(EXPR line "${line} + 1")
 endwhile()
 
+if(parts_stale)
+  string(APPEND stale "To write README's parts anew from the registry: ${REGENERATE}\n")
+endif()
 if(stale)
   # As it stands: an error's text would be wrapped.
-  message(NOTICE "${stale}To write README's parts anew from the registry: ${REGENERATE}")
+  message(NOTICE "${stale}")
   message(FATAL_ERROR "${README} is not current")
 endif()
