@@ -1,6 +1,23 @@
 include(${CMAKE_CURRENT_LIST_DIR}/FormRegistry.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ProgramIcon.cmake)
 
+# A desktop entry copied from another program's and left unchanged would put two alike in the
+# menu: each key a user meets there must differ from every earlier program's.
+function(check_desktop_entry_is_its_own name desktop)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${desktop})
+  foreach(key IN ITEMS Name Comment Exec Icon)
+    file(STRINGS ${desktop} line REGEX "^${key}=" LIMIT_COUNT 1)
+    if(NOT line)
+      continue() # a key the entry lacks is desktop-file-validate's to report, at the install test
+    endif()
+    get_property(owner GLOBAL PROPERTY FORM_DESKTOP_ENTRY_${line})
+    if(owner)
+      message(FATAL_ERROR "add_form_program(${name}): ${desktop} says ${line}, as ${owner}'s entry does")
+    endif()
+    set_property(GLOBAL PROPERTY FORM_DESKTOP_ENTRY_${line} ${name})
+  endforeach()
+endfunction()
+
 # add_form_program(<name> SOURCES <main and more> LIBRARIES <its form library> FACTS <its facts source>)
 # One executable per program, carrying its version record, installed to the prefix with its
 # desktop entry and icon from packaging/; it joins the registry of programs (FormRegistry.cmake),
@@ -24,11 +41,12 @@ function(add_form_program name)
       message(FATAL_ERROR "add_form_program(${name}): ${file} is missing")
     endif()
   endforeach()
+  check_desktop_entry_is_its_own(${name} ${desktop})
   embed_program_icon(${name} ${icon})
   install(FILES ${desktop} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-  ship_form_program(${name}) # its manual page, from ${name}.man beside its sources
-  register_form_program(${name} ${arg_FACTS} ${arg_LIBRARIES})
+  ship_form_program(${name} summary) # its manual page, from ${name}.man beside its sources
+  register_form_program(${name} ${arg_FACTS} "${summary}" ${arg_LIBRARIES})
   add_test(NAME ${name}_version_record
            COMMAND ${PROJECT_SOURCE_DIR}/cmake/check_version_record $<TARGET_FILE:${name}> ${name} ${PROJECT_VERSION})
 endfunction()

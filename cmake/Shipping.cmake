@@ -33,11 +33,11 @@ function(install_gzipped file destination)
   install(FILES ${copy}.gz DESTINATION ${destination})
 endfunction()
 
-# ship_form_program(<name>): called by add_form_program after it installs the executable.
+# ship_form_program(<name> <summary out>): called by add_form_program after it installs the executable.
 # The manual page is packaging/form_program.1.in, which holds what every page says, filled with
 # <name>.man beside the program's sources: a first line ".\" Summary: <what it does>" for the
-# NAME line, then its DESCRIPTION, WINDOW and KEYS sections.
-function(ship_form_program name)
+# NAME line, then its DESCRIPTION, WINDOW and KEYS sections. The summary comes back as plain text.
+function(ship_form_program name summary_out)
   set(facts_file ${CMAKE_CURRENT_SOURCE_DIR}/${name}.man)
   if(NOT EXISTS ${facts_file})
     message(FATAL_ERROR "add_form_program(${name}): its manual page's facts, ${facts_file}, are missing")
@@ -48,6 +48,8 @@ function(ship_form_program name)
     message(FATAL_ERROR "${facts_file}: the first line is not '.\\\" Summary: <what ${name} does>'")
   endif()
   set(SUMMARY ${CMAKE_MATCH_1})
+  string(REPLACE "\\-" "-" plain_summary "${SUMMARY}")
+  set(${summary_out} "${plain_summary}" PARENT_SCOPE)
   string(STRIP "${CMAKE_MATCH_2}" FACTS)
   foreach(section IN ITEMS DESCRIPTION WINDOW KEYS)
     if(NOT FACTS MATCHES "(^|\n)\\.SH ${section}\n")

@@ -98,9 +98,11 @@ private:
     void place(std::string_view property, Twips& field, Twips value)
     {
         const bool is_size = &field != &m_left;
-        if (!std::isfinite(value) || std::abs(value) > max_twips || (is_size && value < 0))
+        if (!std::isfinite(value) || std::abs(value) > max_twips || (is_size && value < 0)) {
+            const std::string largest = value_text(max_twips);
             fail_outside(property, name(), value_text(value), "the shape's places and sizes",
-                         is_size ? "0 to 491505 twips" : "-491505 to 491505 twips");
+                         (is_size ? "0" : "-" + largest) + " to " + largest + " twips");
+        }
         field = value;
         w().setGeometry(to_pixels(m_left), to_pixels(m_top), to_pixels(m_width), to_pixels(m_height));
         if (is_size)

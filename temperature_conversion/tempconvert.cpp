@@ -23,8 +23,8 @@ void CmdExit_Click(Form& form)
     form.end();
 }
 
-const Font heading{.face = "MS Sans Serif", .points = 9.75, .bold = true, .charset = 178};
-const Font reading{.face = "MS Sans Serif", .points = 13.5, .bold = true, .charset = 178};
+const Font heading{.face = "MS Sans Serif", .points = 9.75, .bold = true, .charset = arabic_charset};
+const Font reading{.face = "MS Sans Serif", .points = 13.5, .bold = true, .charset = arabic_charset};
 
 // clang-format off
 const FormTable form{.name = "frmTemp", .caption = "Temperature Conversion", .client = {1470, 1515, 4815, 3480},

@@ -28,7 +28,7 @@ void CmdExit_Click(Form& form)
     form.end();
 }
 
-const Font bold_12{.face = "MS Sans Serif", .points = 12, .bold = true, .charset = 178};
+const Font bold_12{.face = "MS Sans Serif", .points = 12, .bold = true, .charset = arabic_charset};
 
 // clang-format off
 const FormTable form{.name = "Form1", .caption = "Text Alignment", .client = {120, 450, 5745, 3720},

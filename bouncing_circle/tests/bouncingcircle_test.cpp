@@ -5,13 +5,13 @@
 #include <QTest>
 #include <cmath>
 
+using form_host::to_pixels;
 using form_host::Truth;
 using form_host::truth_false;
 using form_host::truth_true;
 using form_host::Twips;
 using form_host::twips_per_pixel;
 using form_host::testing::click_scroll_bar;
-using form_host::testing::drawn_pixels;
 using form_host::testing::StartedForm;
 using form_host::testing::Ticks;
 
@@ -121,7 +121,7 @@ private slots:
 
         QCOMPARE(circle(form).left(), left_after);
         QCOMPARE(moving_right(form), direction_after);
-        QCOMPARE(form.widget("ShpCirc").x(), drawn_pixels(left_after));
+        QCOMPARE(form.widget("ShpCirc").x(), to_pixels(left_after));
     }
 
     void the_bar_sets_the_speed_of_the_next_tick()
@@ -171,7 +171,7 @@ private slots:
         StartedForm form(bouncingcircle::program);
         click_scroll_bar(form.widget<QScrollBar>("HsbSpeed"), QStyle::SC_ScrollBarAddPage);
         QTRY_VERIFY_WITH_TIMEOUT(circle(form).left() >= 140, 5000);
-        QCOMPARE(form.widget("ShpCirc").x(), drawn_pixels(circle(form).left()));
+        QCOMPARE(form.widget("ShpCirc").x(), to_pixels(circle(form).left()));
     }
 };
 

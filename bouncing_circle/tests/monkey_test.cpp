@@ -43,7 +43,7 @@ public:
                 .arg(m_moving_right ? "right" : "left")
                 .arg(broken);
         const int drawn = control_widget(host, "ShpCirc")->x();
-        if (drawn != drawn_pixels(m_left))
+        if (drawn != to_pixels(m_left))
             return QStringLiteral("the circle at %1 twips is drawn at %2 pixels").arg(m_left).arg(drawn);
         return {};
     }

@@ -23,8 +23,9 @@ struct Edition
     const char* focus; // the first control in tab order, which has the focus at start
 };
 
-inline const Edition editions[] = {{facultyquiz::program, "LstFaculty", "CmdAdd"},
-                                   {facultycombo::program, "CmbFaculty", "CmbFaculty"}};
+inline const Edition quiz_edition{facultyquiz::program, "LstFaculty", "CmdAdd"};
+inline const Edition combo_edition{facultycombo::program, "CmbFaculty", "CmbFaculty"};
+inline const Edition editions[] = {quiz_edition, combo_edition};
 
 inline const QStringList faculties{"Eng", "Med", "Pha", "Edu", "Sci"};
 
@@ -65,6 +66,7 @@ inline QStringList shown_items(StartedForm& form, const Edition& edition)
     return form_host::testing::items_of(*qobject_cast<QComboBox*>(&widget));
 }
 
+// The index of the edition's selected item, as its handlers read it.
 inline int selected(StartedForm& form, const Edition& edition)
 {
     return form.host().get<form_host::ListControl>(edition.list).list_index();

@@ -4,20 +4,13 @@
 #include <QLineEdit>
 #include <QTest>
 
+using faculty_testing::combo_edition;
 using faculty_testing::faculties;
 using faculty_testing::pick;
+using faculty_testing::selected;
 using form_host::testing::click;
 using form_host::testing::items_of;
 using form_host::testing::StartedForm;
-
-namespace {
-
-int selected(StartedForm& combo)
-{
-    return combo.host().get<form_host::ComboBox>("CmbFaculty").list_index();
-}
-
-} // namespace
 
 // What only the combo box edition has: its text field and drop-down list. faculty_list_test runs
 // the shared handlers.
@@ -39,7 +32,7 @@ private slots:
         StartedForm combo(facultycombo::program);
         auto& box = combo.widget<QComboBox>("CmbFaculty");
         pick(box, 3);
-        QCOMPARE(selected(combo), 3);
+        QCOMPARE(selected(combo, combo_edition), 3);
         QCOMPARE(box.currentText(), QString("Edu"));
         QCOMPARE(items_of(box), faculties);
     }
@@ -62,7 +55,7 @@ private slots:
         QTest::keyClicks(&box, typed);
         QTest::keyClick(&box, Qt::Key_Return);
         QCOMPARE(items_of(box), faculties);
-        QCOMPARE(selected(combo), -1);
+        QCOMPARE(selected(combo, combo_edition), -1);
         QCOMPARE(box.currentText(), typed);
 
         click(combo.widget("CmdAdd"));

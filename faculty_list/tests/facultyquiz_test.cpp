@@ -6,20 +6,13 @@
 
 using faculty_testing::click_item;
 using faculty_testing::faculties;
+using faculty_testing::quiz_edition;
+using faculty_testing::selected;
 using form_host::testing::answering_boxes;
 using form_host::testing::box_texts;
 using form_host::testing::click;
 using form_host::testing::items_of;
 using form_host::testing::StartedForm;
-
-namespace {
-
-int selected(StartedForm& quiz)
-{
-    return quiz.host().get<form_host::ListBox>("LstFaculty").list_index();
-}
-
-} // namespace
 
 // The index quiz, which only the list box edition has; faculty_list_test runs the shared handlers.
 class FacultyQuizTest : public QObject
@@ -65,7 +58,7 @@ private slots:
         QCOMPARE(boxes[0].title, QString("facultyquiz"));
         QCOMPARE(boxes[0].buttons, QStringList{"OK"});
         QVERIFY(!boxes[0].has_icon);
-        QCOMPARE(selected(quiz), clicked);
+        QCOMPARE(selected(quiz, quiz_edition), clicked);
         QCOMPARE(items_of(list), faculties);
         QCOMPARE(quiz.widget<QLineEdit>("TxtIndex").text(), typed);
     }
@@ -80,7 +73,7 @@ private slots:
 
         list.setFocus();
         QCOMPARE(box_texts([&] { QTest::keyClick(&list, Qt::Key_Down); }), QStringList{"Wrong!!"});
-        QCOMPARE(selected(quiz), 2);
+        QCOMPARE(selected(quiz, quiz_edition), 2);
         QCOMPARE(box_texts([&] { QTest::keyClick(&list, Qt::Key_Up); }), QStringList{"Correct!"});
     }
 
@@ -103,7 +96,7 @@ private slots:
         answering_boxes([&] { click_item(list, 3); });
         QTest::keyClicks(&quiz.widget("TxtIndex"), "0");
         click(quiz.widget("CmdClear"));
-        QCOMPARE(selected(quiz), -1);
+        QCOMPARE(selected(quiz, quiz_edition), -1);
         click(quiz.widget("CmdAdd"));
         QCOMPARE(items_of(list), QStringList{"Com"});
         QCOMPARE(box_texts([&] { click_item(list, 0); }), QStringList{"Correct!"});

@@ -58,7 +58,7 @@ public:
         }
         const QRect drawn = control_widget(host, "ShpRect")->geometry();
         // At the stored corner, 840 and 240 twips.
-        const QRect expected(56, 16, drawn_pixels(rectangle.width()), drawn_pixels(rectangle.height()));
+        const QRect expected(56, 16, to_pixels(rectangle.width()), to_pixels(rectangle.height()));
         if (drawn != expected)
             return QStringLiteral("the rectangle is drawn at %1,%2 %3x%4")
                 .arg(drawn.x())

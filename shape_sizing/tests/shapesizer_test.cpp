@@ -6,9 +6,9 @@
 #include <QTest>
 #include <cmath>
 
+using form_host::to_pixels;
 using form_host::testing::caption;
 using form_host::testing::click_scroll_bar;
-using form_host::testing::drawn_pixels;
 using form_host::testing::StartedForm;
 
 namespace {
@@ -28,7 +28,7 @@ QStringList captions(StartedForm& form)
 void verify_drawn(StartedForm& form)
 {
     const QSizeF twips = shape_size(form);
-    const QSize pixels(drawn_pixels(twips.width()), drawn_pixels(twips.height()));
+    const QSize pixels(to_pixels(twips.width()), to_pixels(twips.height()));
     QCOMPARE(form.widget("ShpRect").geometry(), QRect(QPoint(56, 16), pixels));
 }
 

@@ -1,4 +1,5 @@
 #include "form_host/testing/testing.h"
+#include "sizes.h"
 #include "text_styling/textstyler.h"
 
 #include <QComboBox>
@@ -11,12 +12,7 @@ using form_host::testing::click;
 using form_host::testing::items_of;
 using form_host::testing::paste;
 using form_host::testing::StartedForm;
-
-namespace {
-
-const QStringList size_items{"6", "8", "10", "12", "14", "16", "18"};
-
-} // namespace
+using textstyler_testing::size_items;
 
 // Whatever lands in the size field, the list keeps its seven sizes and Run takes the size from the
 // picked item alone, or 8 with none picked.

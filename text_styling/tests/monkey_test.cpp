@@ -1,4 +1,5 @@
 #include "form_host/testing/invariants.h"
+#include "sizes.h"
 #include "text_styling/textstyler.h"
 
 #include <QAbstractButton>
@@ -10,11 +11,9 @@
 
 using namespace form_host;
 using namespace form_host::testing;
+using textstyler_testing::size_items;
 
 namespace {
-
-const QStringList size_items{"6", "8", "10", "12", "14", "16", "18"};
-const std::array<qreal, 7> item_points{6, 8, 10, 12, 14, 16, 18};
 
 struct Option
 {
@@ -75,7 +74,7 @@ public:
                 .arg(sizes.currentText());
 
         for (const Run& run : std::exchange(m_runs, {})) {
-            m_points = run.picked < 0 ? 8 : item_points.at(static_cast<std::size_t>(run.picked));
+            m_points = run.picked < 0 ? 8 : size_items.at(run.picked).toDouble();
             m_alignment = run.alignment.value_or(m_alignment);
         }
         const auto& output = *qobject_cast<QLineEdit*>(control_widget(host, "TxtOutput"));

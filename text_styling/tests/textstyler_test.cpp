@@ -1,4 +1,5 @@
 #include "form_host/testing/testing.h"
+#include "sizes.h"
 #include "text_styling/textstyler.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 using form_host::testing::click;
 using form_host::testing::items_of;
 using form_host::testing::StartedForm;
+using textstyler_testing::size_items;
 
 namespace {
 
@@ -53,7 +55,7 @@ private slots:
         auto& sizes = form.widget<QComboBox>("CmbSize");
         QCOMPARE(sizes.currentText(), QString("6"));
         QCOMPARE(form.host().get<form_host::ComboBox>("CmbSize").list_index(), -1);
-        QCOMPARE(items_of(sizes), (QStringList{"6", "8", "10", "12", "14", "16", "18"}));
+        QCOMPARE(items_of(sizes), size_items);
         for (const char* option : {"OptLeft", "OptCenter", "OptRight"})
             QVERIFY(!form.widget<QRadioButton>(option).isChecked());
         auto& output = form.widget<QLineEdit>("TxtOutput");
