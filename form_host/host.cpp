@@ -136,7 +136,8 @@ void Host::message_box(std::string_view prompt)
 
 void Host::print(std::string_view line)
 {
-    m_services.print(*m_window, line);
+    m_window->print(from_text(line));
+    m_services.printed(line);
 }
 
 const std::string& Host::clock_text(ClockText which)
