@@ -9,7 +9,8 @@
 #include <string>
 
 // The Qt side of the controls: an adapter per kind, in a file per family of kinds, each
-// implementing the control's interface on a Qt widget.
+// implementing the control's interface on a Qt widget. A family's file holds all of its kinds' Qt
+// side: their widgets, adapters, accessible interfaces and announcements.
 namespace form_host {
 
 // What the host holds for each control of the form.

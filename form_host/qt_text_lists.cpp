@@ -208,6 +208,7 @@ public:
     int list_count() const override { return w().count(); }
 };
 
+// The combo box's own class, by which it gets its accessible interface.
 class ComboWidget final : public QComboBox
 {
 public:
