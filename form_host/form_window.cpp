@@ -4,17 +4,200 @@
 #include "qt_convert.h"
 #include "window_frame.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 
 namespace form_host {
+namespace {
+
+// A part of the form that has no widget of its own: the print surface or the notice.
+class FormPart : public QAccessibleInterface
+{
+public:
+    explicit FormPart(FormWindow& window) : m_window(&window) {}
+
+    bool isValid() const override { return !m_window.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_window ? m_window->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_window); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    FormWindow& form() const { return *m_window; }
+
+private:
+    QPointer<FormWindow> m_window;
+};
+
+// The form's client area, where Print writes its lines: their text, a line each, in order. It shows
+// from the first line on.
+class PrintSurface final : public FormPart, public ReadOnlyText
+{
+public:
+    using FormPart::FormPart;
+    using ReadOnlyText::text;
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QStringLiteral("Printed") : QString();
+    }
+    QRect rect() const override { return {form().mapToGlobal(QPoint(0, 0)), form().size()}; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = !form().isVisible() || form().printed().empty(); // flat review skips it
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    }
+
+    QRect characterRect(int offset) const override
+    {
+        const std::vector<QString>& lines = form().printed();
+        if (lines.empty())
+            return {};
+        int row = 0;
+        for (; row + 1 < static_cast<int>(lines.size()); ++row) {
+            const int length =
+                static_cast<int>(lines[static_cast<std::size_t>(row)].size()) + 1; // and its '\n'
+            if (offset < length)
+                break;
+            offset -= length;
+        }
+        const int height = form().line_height();
+        return character_rect(form(), QPoint(0, row * height), height, lines[static_cast<std::size_t>(row)],
+                              offset);
+    }
+
+private:
+    QString all() const override
+    {
+        QString joined;
+        for (const QString& line : form().printed()) {
+            if (&line != &form().printed().front())
+                joined += u'\n';
+            joined += line;
+        }
+        return joined;
+    }
+};
+
+// What screen readers present wherever the focus is: a notification that shows with its text.
+class Notice final : public FormPart
+{
+public:
+    using FormPart::FormPart;
+
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+    void say(const QString& text)
+    {
+        m_text = text;
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+
+private:
+    QString m_text;
+};
+
+// The form's window is a frame, as a desktop window is, named by its caption; its print surface and
+// its notice come after its controls.
+class AccessibleForm final : public QAccessibleWidget, public NoticeBoard
+{
+public:
+    explicit AccessibleForm(FormWindow& window)
+        : QAccessibleWidget(&window, QAccessible::Window), m_surface(new PrintSurface(window)),
+          m_notice(new Notice(window)), m_surface_id(QAccessible::registerAccessibleInterface(m_surface)),
+          m_notice_id(QAccessible::registerAccessibleInterface(m_notice))
+    {}
+
+    ~AccessibleForm() override
+    {
+        QAccessible::deleteAccessibleInterface(m_surface_id);
+        QAccessible::deleteAccessibleInterface(m_notice_id);
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + 2; }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const int controls = QAccessibleWidget::childCount();
+        if (index == controls)
+            return m_surface;
+        if (index == controls + 1)
+            return m_notice;
+        return QAccessibleWidget::child(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const int controls = QAccessibleWidget::childCount();
+        if (child == m_surface)
+            return controls;
+        if (child == m_notice)
+            return controls + 1;
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+    // A screen reader can bring the window to the front with the keyboard focus in it.
+    QStringList actionNames() const override { return {setFocusAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action == setFocusAction())
+            widget()->activateWindow();
+    }
+
+    void say(const QString& text) override { m_notice->say(text); }
+
+    // Tells screen readers that the print surface has a new last line, and says it.
+    void printed_line(const std::vector<QString>& lines)
+    {
+        if (lines.size() == 1) {
+            QAccessibleEvent shown(m_surface, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+        }
+        const QString added = lines.size() > 1 ? u'\n' + lines.back() : lines.back();
+        QAccessibleTextInsertEvent inserted(
+            m_surface, m_surface->characterCount() - static_cast<int>(added.size()), added);
+        QAccessible::updateAccessibility(&inserted);
+        say(lines.back());
+    }
+
+private:
+    PrintSurface* m_surface; // owned by Qt's registry of interfaces, from registration to our end
+    Notice* m_notice;
+    QAccessible::Id m_surface_id;
+    QAccessible::Id m_notice_id;
+};
+
+} // namespace
 
 FormWindow::FormWindow(const FormTable& form, std::function<void()> closing) : m_closing(std::move(closing))
 {
+    give_interface<AccessibleForm, FormWindow>(); // before the title, whose setting asks for it
     setObjectName(from_text(form.name));
     setWindowTitle(from_text(form.caption));
     setFont(form_default_font());
@@ -77,7 +260,10 @@ void FormWindow::print(QString line)
            std::max(fontMetrics().horizontalAdvance(line), fontMetrics().boundingRect(line).right()) + 2,
            height);
     m_printed.push_back(std::move(line));
-    printed_line(*this);
+    if (!QAccessible::isActive())
+        return;
+    if (auto* accessible = dynamic_cast<AccessibleForm*>(QAccessible::queryAccessibleInterface(this)))
+        accessible->printed_line(m_printed);
 }
 
 void FormWindow::paintEvent(QPaintEvent* event)

@@ -10,7 +10,8 @@
 #include <vector>
 
 // The form's own window, built from its form line: its client area holds the controls and the
-// printed lines.
+// printed lines. Screen readers meet it as a frame, its printed lines as text and a notice that
+// announces.
 namespace form_host {
 
 class FormWindow final : public QWidget

@@ -3,7 +3,6 @@
 #include "arithmetic.h"
 #include "form_window.h"
 #include "kinds.h"
-#include "qt_accessible.h"
 #include "qt_controls.h"
 #include "run_time_error.h"
 #include "table_check.h"
@@ -33,7 +32,6 @@ Host::~Host() = default;
 void Host::build()
 {
     const FormTable& form = m_program.form;
-    install_accessible_interfaces();
     m_window = std::make_unique<FormWindow>(form, [this] { stop(); });
 
     for (const ControlRow& row : form.controls) {
@@ -138,7 +136,8 @@ void Host::message_box(std::string_view prompt)
 
 void Host::print(std::string_view line)
 {
-    m_services.print(*m_window, line);
+    m_window->print(from_text(line));
+    m_services.printed(line);
 }
 
 const std::string& Host::clock_text(ClockText which)

@@ -1,45 +1,65 @@
 #include "kinds.h"
 
 #include "controls.h"
-#include "qt_controls.h"
 
 #include <stdexcept>
 #include <string>
 
 namespace form_host {
 
-KindRow kind_row(Kind kind)
+namespace {
+
+std::optional<KindRow> row_of(Kind kind)
 {
     constexpr bool tab = true;
     constexpr std::optional<Event> silent{};
-    // No default: form_host builds with -Werror=switch, so a kind without a row fails to compile.
+    // No default: this file builds with -Werror=switch, so a kind without a row fails to compile.
     switch (kind) {
     case Kind::CommandButton:
-        return {CommandButton::kind_name, tab, Event::Click, make_command_button};
+        return KindRow{CommandButton::kind_name, tab, Event::Click, make_command_button};
     case Kind::Label:
-        return {Label::kind_name, tab, silent, make_label};
+        return KindRow{Label::kind_name, tab, silent, make_label};
     case Kind::TextBox:
-        return {TextBox::kind_name, tab, silent, make_text_box};
+        return KindRow{TextBox::kind_name, tab, silent, make_text_box};
     case Kind::ListBox:
-        return {ListBox::kind_name, tab, Event::Click, make_list_box};
+        return KindRow{ListBox::kind_name, tab, Event::Click, make_list_box};
     case Kind::ComboBox:
-        return {ComboBox::kind_name, tab, silent, make_combo_box};
+        return KindRow{ComboBox::kind_name, tab, silent, make_combo_box};
     case Kind::Frame:
-        return {Frame::kind_name, tab, silent, make_frame};
+        return KindRow{Frame::kind_name, tab, silent, make_frame};
     case Kind::OptionButton:
-        return {OptionButton::kind_name, tab, silent, make_option_button};
+        return KindRow{OptionButton::kind_name, tab, silent, make_option_button};
     case Kind::CheckBox:
-        return {CheckBox::kind_name, tab, silent, make_check_box};
+        return KindRow{CheckBox::kind_name, tab, silent, make_check_box};
     case Kind::HScrollBar:
-        return {"horizontal scroll bar", tab, Event::Change, make_scroll_bar};
+        return KindRow{"horizontal scroll bar", tab, Event::Change, make_scroll_bar};
     case Kind::VScrollBar:
-        return {"vertical scroll bar", tab, Event::Change, make_scroll_bar};
+        return KindRow{"vertical scroll bar", tab, Event::Change, make_scroll_bar};
     case Kind::Timer:
-        return {Timer::kind_name, !tab, Event::Timer, make_timer};
+        return KindRow{Timer::kind_name, !tab, Event::Timer, make_timer};
     case Kind::Shape:
-        return {Shape::kind_name, !tab, silent, make_shape};
+        return KindRow{Shape::kind_name, !tab, silent, make_shape};
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+KindRow kind_row(Kind kind)
+{
+    if (const std::optional<KindRow> row = row_of(kind))
+        return *row;
     throw std::logic_error("no row for control kind " + std::to_string(static_cast<int>(kind)));
+}
+
+// The kinds are numbered from 0 on, as declared, and each has its row: the first number without a
+// row is past the last kind.
+std::vector<Kind> all_kinds()
+{
+    std::vector<Kind> kinds;
+    for (int number = 0; row_of(static_cast<Kind>(number)); ++number)
+        kinds.push_back(static_cast<Kind>(number));
+    return kinds;
 }
 
 std::string_view event_name(Event event)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
@@ -29,6 +30,17 @@ struct KindRow
 
 // The row of the kind; a kind without one does not build (kinds.cpp).
 KindRow kind_row(Kind kind);
+
+// Every kind, in the order they are declared.
+std::vector<Kind> all_kinds();
+
+// The factories that the kinds' rows name, each in the file of its family of kinds.
+MakeControl make_command_button, make_label;                // qt_buttons_labels.cpp
+MakeControl make_text_box, make_list_box, make_combo_box;   // qt_text_lists.cpp
+MakeControl make_frame, make_option_button, make_check_box; // qt_choices.cpp
+MakeControl make_scroll_bar;                                // qt_scroll_bars.cpp, either direction
+MakeControl make_timer;                                     // qt_timers.cpp
+MakeControl make_shape;                                     // qt_shapes.cpp
 
 std::string_view event_name(Event event);
 

@@ -4,18 +4,68 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
+#include <typeinfo>
 
 class QWidget;
 
-// What screen readers are told beyond what Qt's own interfaces say: the form is a frame whose
-// printed lines are text, a combo box is named by its name, a result label is named apart from its
-// text, and changes nobody looks at can still be heard.
+// What every family of controls shares in telling screen readers more than Qt's own interfaces
+// say: interfaces chosen by the class of widget an adapter makes, text that can only be read,
+// announcements, and quiet while an operation passes through states nobody should hear.
 namespace form_host {
 
-class FormWindow;
+// Makes the interface of one object of the class it was given for.
+using MakeInterface = QAccessibleInterface* (*)(QObject& object);
 
-// The host's own accessible interfaces, ahead of Qt's. Installing them again does nothing.
-void install_accessible_interfaces();
+// Objects whose class is exactly widget_class get their interface from make, ahead of Qt's own.
+// Give it before making the first such object: Qt keeps the interface it first gets for an object.
+// Giving one again does nothing.
+void give_interface(const std::type_info& widget_class, MakeInterface make);
+
+// Each Widget, exactly that class and not one derived from it, gets a new Interface(widget).
+template <class Interface, class Widget> void give_interface()
+{
+    give_interface(typeid(Widget), [](QObject& object) -> QAccessibleInterface* {
+        return new Interface(static_cast<Widget&>(object));
+    });
+}
+
+// Where a character of one line of text stands on the screen.
+QRect character_rect(const QWidget& widget, QPoint line_start, int line_height, const QString& line,
+                     int column);
+
+// Text that screen readers read, and cannot change, select or move a caret in.
+class ReadOnlyText : public QAccessibleTextInterface
+{
+public:
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return all().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(all().size()); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+protected:
+    virtual QString all() const = 0;
+};
+
+// The interface of a window that screen readers hear wherever the focus is in it.
+class NoticeBoard
+{
+public:
+    virtual ~NoticeBoard() = default;
+    virtual void say(const QString& text) = 0;
+};
 
 // While one lives, no accessibility event leaves the application: for the steps of an operation
 // whose passing states no user should hear, only its end.
@@ -31,12 +81,8 @@ private:
     QAccessible::UpdateHandler m_previous;
 };
 
-// Says text through the notice of widget's form window, as a polite announcement: screen readers
-// present a notice that shows, wherever the focus is.
+// Says text through the notice board of widget's window, as a polite announcement.
 void announce(QWidget& widget, const QString& text);
-
-// Tells screen readers that window's print surface has a new last line, and announces it.
-void printed_line(FormWindow& window);
 
 // Announces a control's changing text, only when it differs from what was last said and at most
 // once a second; a change within the second is said when the second is up, as it then stands.

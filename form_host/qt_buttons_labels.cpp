@@ -1,6 +1,8 @@
+#include "kinds.h"
 #include "qt_accessible.h"
 #include "qt_controls.h"
 
+#include <QAccessibleWidget>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
@@ -39,19 +41,50 @@ public:
             auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), parent.window());
             QObject::connect(escape, &QShortcut::activated, &w(), &QPushButton::click);
         }
+        QObject::connect(&w(), &QPushButton::clicked, &w(), [this] { raise(); });
+    }
+};
+
+// A label that shows a result: named by what it shows, apart from its text, which is its text, and
+// heard when its text changes.
+class ResultLabel final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+};
+
+class AccessibleResult final : public QAccessibleWidget, public ReadOnlyText
+{
+public:
+    explicit AccessibleResult(ResultLabel& label) : QAccessibleWidget(&label, QAccessible::StaticText) {}
+    using QAccessibleWidget::text;
+    using ReadOnlyText::text;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
     }
 
-    void on_event(std::function<void()> raise) override
+    QRect characterRect(int offset) const override
     {
-        QObject::connect(&w(), &QPushButton::clicked, &w(), std::move(raise));
+        const QLabel& shown = label();
+        return character_rect(shown, shown.contentsRect().topLeft(), shown.contentsRect().height(),
+                              shown.text(), offset);
     }
+
+private:
+    const QLabel& label() const { return *static_cast<const QLabel*>(widget()); }
+    QString all() const override { return label().text(); }
 };
 
 class LabelAdapter final : public Adapter<Label, QLabel>
 {
 public:
     LabelAdapter(const ControlRow& row, QWidget& parent)
-        : Adapter(row, new QLabel(&parent)), m_auto_size(row.props.auto_size.value_or(false))
+        : Adapter(row, row.props.accessible_name ? new ResultLabel(&parent) : new QLabel(&parent)),
+          m_auto_size(row.props.auto_size.value_or(false))
     {
         w().setTextFormat(Qt::PlainText);
         w().setAlignment(horizontal(row.props.alignment.value_or(align_left)) | Qt::AlignTop);
@@ -60,7 +93,7 @@ public:
             w().setFrameStyle(QFrame::Box | QFrame::Plain);
         w().setText(
             from_text(row.props.caption.value_or(""))); // at its stored size until the caption changes
-        if (row.props.accessible_name) // named apart from its text: it shows a result, whose changes are said
+        if (row.props.accessible_name)
             m_announcer.emplace(w(), from_text(*row.props.accessible_name), w().text());
     }
 
@@ -90,8 +123,11 @@ std::unique_ptr<HostedControl> make_command_button(const ControlRow& row, QWidge
     return std::make_unique<ButtonAdapter>(row, parent);
 }
 
+// An interface is given before a widget of its class is made: the adapter's first settings already
+// ask Qt for the widget's interface, which Qt then keeps.
 std::unique_ptr<HostedControl> make_label(const ControlRow& row, QWidget& parent, Services&)
 {
+    give_interface<AccessibleResult, ResultLabel>();
     return std::make_unique<LabelAdapter>(row, parent);
 }
 

@@ -1,3 +1,4 @@
+#include "kinds.h"
 #include "qt_controls.h"
 #include "run_time_error.h"
 

@@ -1,3 +1,4 @@
+#include "kinds.h"
 #include "qt_controls.h"
 #include "run_time_error.h"
 
@@ -56,6 +57,7 @@ public:
         w().setSingleStep(props.small_change.value_or(1));
         w().setPageStep(props.large_change.value_or(1));
         w().setValue(props.value.value_or(0));
+        QObject::connect(&w(), &QScrollBar::valueChanged, &w(), [this] { raise(); });
     }
 
     Int16 value() const override { return static_cast<Int16>(w().value()); }
@@ -66,11 +68,6 @@ public:
             fail_outside("Value", name(), std::to_string(value), "the scroll bar's range",
                          std::to_string(w().minimum()) + " to " + std::to_string(w().maximum()));
         w().setValue(value);
-    }
-
-    void on_event(std::function<void()> raise) override
-    {
-        QObject::connect(&w(), &QScrollBar::valueChanged, &w(), [raise = std::move(raise)](int) { raise(); });
     }
 };
 

@@ -1,3 +1,5 @@
+#include "kinds.h"
+#include "qt_accessible.h"
 #include "qt_controls.h"
 #include "run_time_error.h"
 
@@ -9,9 +11,6 @@
 namespace form_host {
 namespace {
 
-class ShapeWidget;
-QAccessibleInterface* accessible_shape(const QString& class_name, QObject* object);
-
 class ShapeWidget final : public QWidget
 {
 public:
@@ -21,7 +20,6 @@ public:
           m_colour(qt_colour(props.back_color.value_or(0x00FFFFFF)))
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        QAccessible::installFactory(accessible_shape);
     }
 
 protected:
@@ -69,12 +67,11 @@ private:
 };
 
 // Assistive technologies see a shape as a graphic rather than a bare widget.
-QAccessibleInterface* accessible_shape(const QString&, QObject* object)
+class AccessibleShape final : public QAccessibleWidget
 {
-    if (auto* shape = dynamic_cast<ShapeWidget*>(object))
-        return new QAccessibleWidget(shape, QAccessible::Graphic);
-    return nullptr;
-}
+public:
+    explicit AccessibleShape(ShapeWidget& shape) : QAccessibleWidget(&shape, QAccessible::Graphic) {}
+};
 
 class ShapeAdapter final : public Adapter<Shape, ShapeWidget>
 {
@@ -126,6 +123,7 @@ private:
 
 std::unique_ptr<HostedControl> make_shape(const ControlRow& row, QWidget& parent, Services&)
 {
+    give_interface<AccessibleShape, ShapeWidget>(); // before the widget, whose settings ask for it
     return std::make_unique<ShapeAdapter>(row, parent);
 }
 

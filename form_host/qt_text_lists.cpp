@@ -1,9 +1,11 @@
+#include "kinds.h"
 #include "qt_accessible.h"
 #include "qt_controls.h"
 #include "qt_list_view.h"
 #include "run_time_error.h"
 
-#include <QAccessible>
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -108,7 +110,10 @@ private:
 class ListWidget final : public ListView
 {
 public:
-    using ListView::ListView;
+    // clicked: runs on each Click.
+    ListWidget(std::function<void()> clicked, QWidget* parent)
+        : ListView(parent), m_clicked(std::move(clicked))
+    {}
 
     // Through the model's index rather than the item: finding an item's row walks the list once rows
     // before it have gone.
@@ -118,8 +123,6 @@ public:
         return current.isValid() && selectionModel()->isSelected(current) ? current.row() : -1;
     }
 
-    std::function<void()> user_click;
-
 protected:
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -128,7 +131,7 @@ protected:
         const bool on_item =
             event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr;
         if (on_item || selected_row() != before)
-            notify();
+            m_clicked();
     }
 
     void mouseMoveEvent(QMouseEvent* event) override
@@ -143,7 +146,7 @@ protected:
     // is told from the event loop, once the list's focus has gone out.
     void focusInEvent(QFocusEvent* event) override
     {
-        QListWidget::focusInEvent(event);
+        ListView::focusInEvent(event);
         if (QAccessible::isActive())
             QMetaObject::invokeMethod(
                 this, [this] { tell_current(); }, Qt::QueuedConnection);
@@ -155,13 +158,7 @@ private:
         const int before = selected_row();
         input();
         if (selected_row() != before)
-            notify();
-    }
-
-    void notify() const
-    {
-        if (user_click)
-            user_click();
+            m_clicked();
     }
 
     void tell_current()
@@ -173,12 +170,15 @@ private:
         QAccessibleEvent focus(list->child(row), QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
+
+    std::function<void()> m_clicked;
 };
 
 class ListBoxAdapter final : public Adapter<ListBox, ListWidget>
 {
 public:
-    ListBoxAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new ListWidget(&parent))
+    ListBoxAdapter(const ControlRow& row, QWidget& parent)
+        : Adapter(row, new ListWidget([this] { raise(); }, &parent))
     {
         w().setSelectionMode(QAbstractItemView::SingleSelection);
         for (std::string_view item : row.props.items)
@@ -206,16 +206,103 @@ public:
 
     ListIndex list_index() const override { return to_list_index(name(), w().selected_row()); }
     int list_count() const override { return w().count(); }
+};
 
-    void on_event(std::function<void()> raise) override { w().user_click = std::move(raise); }
+// The combo box's own class, by which it gets its accessible interface.
+class ComboWidget final : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+};
+
+// Qt names an editable combo box by its text on Linux; here its name is its name, and its text is
+// its value.
+class AccessibleCombo final : public QAccessibleWidget
+{
+public:
+    explicit AccessibleCombo(ComboWidget& combo) : QAccessibleWidget(&combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return combo().accessibleName().isEmpty() ? combo().currentText() : combo().accessibleName();
+        case QAccessible::Value:
+            return combo().currentText();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    int childCount() const override { return combo().isEditable() ? 2 : 1; }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(combo().view());
+        if (index == 1 && combo().isEditable())
+            return QAccessible::queryAccessibleInterface(combo().lineEdit());
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child->object() == combo().view())
+            return 0;
+        if (combo().isEditable() && child->object() == combo().lineEdit())
+            return 1;
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        if (combo().isEditable() &&
+            combo().lineEdit()->rect().contains(combo().lineEdit()->mapFromGlobal(QPoint(x, y))))
+            return child(1);
+        return nullptr;
+    }
+
+    // The field is the combo box's focus proxy's target: what has the focus is the field.
+    QAccessibleInterface* focusChild() const override
+    {
+        return combo().isEditable() ? child(1) : QAccessibleWidget::focusChild();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = combo().view()->isVisible();
+        state.collapsed = !state.expanded;
+        state.editable = combo().isEditable();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action != showMenuAction())
+            return QAccessibleWidget::doAction(action);
+        if (combo().view()->isVisible())
+            combo().hidePopup();
+        else
+            combo().showPopup();
+    }
+
+private:
+    QComboBox& combo() const { return *static_cast<QComboBox*>(widget()); }
 };
 
 // An editable combo box whose typed text is never inserted and never selects an item by itself:
 // only a pick from the list (mouse, arrow keys, wheel) selects.
-class ComboBoxAdapter final : public Adapter<ComboBox, QComboBox>
+class ComboBoxAdapter final : public Adapter<ComboBox, ComboWidget>
 {
 public:
-    ComboBoxAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new QComboBox(&parent))
+    ComboBoxAdapter(const ControlRow& row, QWidget& parent) : Adapter(row, new ComboWidget(&parent))
     {
         w().setLineEdit(new TextField(&w())); // editable
         keep_all_text(*w().lineEdit());
@@ -301,6 +388,7 @@ std::unique_ptr<HostedControl> make_list_box(const ControlRow& row, QWidget& par
 
 std::unique_ptr<HostedControl> make_combo_box(const ControlRow& row, QWidget& parent, Services&)
 {
+    give_interface<AccessibleCombo, ComboWidget>(); // before the widget, whose settings ask for it
     return std::make_unique<ComboBoxAdapter>(row, parent);
 }
 

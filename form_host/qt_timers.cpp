@@ -1,3 +1,4 @@
+#include "kinds.h"
 #include "qt_controls.h"
 #include "services.h"
 
@@ -12,10 +13,7 @@ class TimerAdapter final : public HostedControl, public Timer
 public:
     TimerAdapter(const ControlRow& row, Services& services)
         : m_name(row.name), m_interval_ms(row.props.interval_ms.value_or(0)),
-          m_ticker(services.ticker(row.name, m_interval_ms, [this] {
-              if (m_raise)
-                  m_raise();
-          }))
+          m_ticker(services.ticker(row.name, m_interval_ms, [this] { raise(); }))
     {
         set_enabled(to_truth(row.props.enabled.value_or(true)));
     }
@@ -38,13 +36,10 @@ public:
             m_ticker->start();
     }
 
-    void on_event(std::function<void()> raise) override { m_raise = std::move(raise); }
-
 private:
     std::string m_name;
     int m_interval_ms;
     Truth m_enabled = truth_false;
-    std::function<void()> m_raise;
     std::unique_ptr<Ticker> m_ticker; // destroyed first: no tick reaches a half-destroyed timer
 };
 

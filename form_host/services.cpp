@@ -1,6 +1,5 @@
 #include "services.h"
 
-#include "form_window.h"
 #include "qt_convert.h"
 
 #include <QMessageBox>
@@ -34,7 +33,7 @@ public:
         message_box_for(window, title, text)->exec();
     }
 
-    void print(FormWindow& window, std::string_view line) override { window.print(from_text(line)); }
+    void printed(std::string_view) override {}
 
     QDateTime now() override { return QDateTime::currentDateTime(); }
 

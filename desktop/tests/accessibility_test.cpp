@@ -1,3 +1,4 @@
+#include "form_host/kinds.h"
 #include "form_host/testing/program_facts.h"
 #include "form_host/testing/testing.h"
 
@@ -8,40 +9,41 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 using namespace form_host;
 using namespace form_host::testing;
 
 namespace {
 
-QAccessible::Role role_of(Kind kind)
+struct ExpectedRole
 {
-    switch (kind) {
-    case Kind::CommandButton:
-        return QAccessible::Button;
-    case Kind::Label:
-        return QAccessible::StaticText;
-    case Kind::TextBox:
-        return QAccessible::EditableText;
-    case Kind::ListBox:
-        return QAccessible::List;
-    case Kind::ComboBox:
-        return QAccessible::ComboBox;
-    case Kind::Frame:
-        return QAccessible::Grouping;
-    case Kind::OptionButton:
-        return QAccessible::RadioButton;
-    case Kind::CheckBox:
-        return QAccessible::CheckBox;
-    case Kind::HScrollBar:
-    case Kind::VScrollBar:
-        return QAccessible::ScrollBar;
-    case Kind::Shape:
-        return QAccessible::Graphic;
-    case Kind::Timer:
-        break;
-    }
-    return QAccessible::NoRole;
+    Kind kind;
+    QAccessible::Role role;
+};
+
+// What screen readers are told that each kind of control is. A timer is never drawn.
+const ExpectedRole expected_roles[] = {
+    {Kind::CommandButton, QAccessible::Button},
+    {Kind::Label, QAccessible::StaticText},
+    {Kind::TextBox, QAccessible::EditableText},
+    {Kind::ListBox, QAccessible::List},
+    {Kind::ComboBox, QAccessible::ComboBox},
+    {Kind::Frame, QAccessible::Grouping},
+    {Kind::OptionButton, QAccessible::RadioButton},
+    {Kind::CheckBox, QAccessible::CheckBox},
+    {Kind::HScrollBar, QAccessible::ScrollBar},
+    {Kind::VScrollBar, QAccessible::ScrollBar},
+    {Kind::Timer, QAccessible::NoRole},
+    {Kind::Shape, QAccessible::Graphic},
+};
+
+// nullptr for a kind whose role no test expects.
+const ExpectedRole* expected_role(Kind kind)
+{
+    const auto found = std::find_if(std::begin(expected_roles), std::end(expected_roles),
+                                    [kind](const ExpectedRole& expected) { return expected.kind == kind; });
+    return found != std::end(expected_roles) ? found : nullptr;
 }
 
 // Captions name their controls without the access key mark, a label is named by its text unless its
@@ -92,7 +94,8 @@ private slots:
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
             const QByteArray where = QByteArray(row.name.data(), static_cast<qsizetype>(row.name.size()));
             QVERIFY2(reached.contains(&widget), where);
-            QCOMPARE(accessible->role(), role_of(row.kind));
+            QVERIFY2(expected_role(row.kind) != nullptr, where);
+            QCOMPARE(accessible->role(), expected_role(row.kind)->role);
             const QString name = expected_name(row, widget);
             QVERIFY2(!name.isEmpty() || row.kind == Kind::Label, where);
             QCOMPARE(accessible->text(QAccessible::Name), name);
@@ -111,6 +114,35 @@ private slots:
             if (auto* edit = qobject_cast<QLineEdit*>(&widget))
                 QCOMPARE(accessible->text(QAccessible::Value), edit->text());
         }
+    }
+
+    void every_kind_has_its_role_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        for (const Kind kind : all_kinds())
+            QTest::newRow(kind_row(kind).name.data()) << kind;
+    }
+
+    // A control of each kind, as the kind's defaults make it, has its kind's role: a kind added
+    // without an expected role, or whose widget Qt describes as something else, fails here.
+    void every_kind_has_its_role()
+    {
+        QFETCH(Kind, kind);
+        const ExpectedRole* expected = expected_role(kind);
+        QVERIFY2(expected != nullptr, "no role is expected of this kind");
+        const FormTable one_control{
+            .name = "Form1",
+            .caption = "One control",
+            .client = {0, 0, 4800, 3600},
+            .controls = {{.name = "Control", .kind = kind, .place = {120, 120, 1800, 600}}}};
+        StartedForm form(Program{"one control", one_control, {}});
+        QWidget* widget = control_widget(form.host(), "Control");
+        if (expected->role == QAccessible::NoRole) {
+            QVERIFY2(widget == nullptr, "drawn, yet no role is expected of it");
+            return;
+        }
+        QVERIFY2(widget != nullptr, "not drawn");
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->role(), expected->role);
     }
 };
 

@@ -84,10 +84,9 @@ void RecordingServices::message_box(QWidget& window, std::string_view title, std
     }
 }
 
-void RecordingServices::print(FormWindow& window, std::string_view line)
+void RecordingServices::printed(std::string_view line)
 {
     m_printed.push_back(from_text(line));
-    qt_services().print(window, line);
 }
 
 QDateTime RecordingServices::now()

@@ -45,8 +45,7 @@ public:
 
     // The box is made as the Qt services make it and read, then answered with OK at once.
     void message_box(QWidget& window, std::string_view title, std::string_view text) override;
-    // Recorded, and drawn on the window as the Qt services draw it.
-    void print(FormWindow& window, std::string_view line) override;
+    void printed(std::string_view line) override;
     QDateTime now() override;
     std::unique_ptr<Ticker> ticker(std::string_view timer, int interval_ms,
                                    std::function<void()> tick) override;
