@@ -60,7 +60,9 @@ void tab_to(const Program& program, StartedForm& form, const QString& control)
 QStringList answered(StartedForm& form, const std::function<void()>& action)
 {
     const QStringList texts = box_texts(action);
-    QApplication::setActiveWindow(&form.window());
+    form.window().activateWindow();
+    if (!QTest::qWaitForWindowActive(&form.window()))
+        QTest::qFail("the form did not become active again", __FILE__, __LINE__);
     return texts;
 }
 
