@@ -149,16 +149,22 @@ def focused_on(role, name, since):
                       lambda e: e.type == 'focus:' and e.role == role and e.name == name, since)
 
 
+def announced(e):
+    """What screen readers present wherever the focus is: Qt's announcement where it has one, else
+    the notice showing with its text."""
+    if e.type == 'object:announcement':
+        return e.data
+    if e.type == 'object:state-changed:showing' and e.role == Role.NOTIFICATION and e.detail1 == 1:
+        return e.name
+    return None
+
+
 def said(text, since):
-    """The notice that screen readers present wherever the focus is, showing with text."""
-    return wait_heard('announcement %r' % text,
-                      lambda e: e.type == 'object:state-changed:showing' and e.role == Role.NOTIFICATION
-                      and e.detail1 == 1 and e.name == text, since)
+    return wait_heard('announcement %r' % text, lambda e: announced(e) == text, since)
 
 
 def announcements(since):
-    return [e.name for e in heard[since:]
-            if e.type == 'object:state-changed:showing' and e.role == Role.NOTIFICATION]
+    return [announced(e) for e in heard[since:] if announced(e) is not None]
 
 
 # The session: a virtual display, the accessibility bus, one program at a time.
