@@ -1,12 +1,12 @@
 // Renders each program's window, in the state that its facts give for its picture, to <program>.png,
-// with its layout (each control's place and what it shows) in <program>.layout and the look of the
-// pictures' glyphs on this system in fonts.sample.
+// with its layout (each control's place and what it shows) in <program>.layout, and what draws them
+// here (the Qt release and a digest of its glyphs) in pictures.system.
 //
 //   form_pictures <directory>          writes them there
 //   form_pictures --check <directory>  renders them into a temporary directory and compares them
 //                                      with those in <directory>, naming each one that differs: the
-//                                      layouts everywhere, the pictures where the glyphs look as
-//                                      they did where the pictures were made
+//                                      layouts everywhere, the pictures where they are drawn as
+//                                      where they were made
 
 #include "form_host/form_window.h"
 #include "form_host/testing/clock.h"
@@ -97,9 +97,10 @@ Rendered render(const testing::ProgramFacts& facts)
     return {form.window().grab().toImage().convertToFormat(QImage::Format_ARGB32), layout_of(form.window())};
 }
 
-// A digest of a line of the forms' text as this system's font stack draws it: where it differs from
-// the one the pictures were made with, glyph edges and the heights of frames' titles differ too.
-QByteArray font_sample()
+// The Qt release, whose style draws the controls, and a digest of a line of the forms' text as the
+// font stack draws it: where either differs from where the pictures were made, frames, edges and
+// glyphs move by a pixel or two.
+QByteArray drawing_system()
 {
     QImage sample(400, 40, QImage::Format_ARGB32);
     sample.fill(Qt::white);
@@ -107,10 +108,12 @@ QByteArray font_sample()
     painter.setFont(QApplication::font());
     painter.drawText(sample.rect(), Qt::AlignCenter, "Print To MsgBox 1:05:09 PM 98.6 Eng Med");
     painter.end();
-    return QCryptographicHash::hash(
-               QByteArrayView(sample.constBits(), static_cast<qsizetype>(sample.sizeInBytes())),
-               QCryptographicHash::Sha256)
-        .toHex();
+    const QByteArray glyphs =
+        QCryptographicHash::hash(
+            QByteArrayView(sample.constBits(), static_cast<qsizetype>(sample.sizeInBytes())),
+            QCryptographicHash::Sha256)
+            .toHex();
+    return "Qt " + QByteArray(qVersion()) + ", glyphs " + glyphs;
 }
 
 QByteArray contents_of(const QString& path)
@@ -162,16 +165,15 @@ int main(int argc, char** argv)
         std::cerr << "form_pictures: no directory " << out.path().toStdString() << '\n';
         return 2;
     }
-    const QString sample_name = "fonts.sample";
-    const QByteArray sample = font_sample();
-    const bool same_glyphs = contents_of(committed.filePath(sample_name)).trimmed() == sample;
-    if (!write(out.filePath(sample_name), sample + '\n')) {
-        std::cerr << "form_pictures: cannot write " << out.filePath(sample_name).toStdString() << '\n';
+    const QString system_name = "pictures.system";
+    const QByteArray system = drawing_system();
+    const bool drawn_alike = contents_of(committed.filePath(system_name)).trimmed() == system;
+    if (!write(out.filePath(system_name), system + '\n')) {
+        std::cerr << "form_pictures: cannot write " << out.filePath(system_name).toStdString() << '\n';
         return 2;
     }
-    if (check && !same_glyphs)
-        std::cout << "The glyphs look different here from where the pictures were made: only the layouts "
-                     "are compared.\n";
+    if (check && !drawn_alike)
+        std::cout << "The pictures were drawn by another Qt or font stack: only the layouts are compared.\n";
     int stale = 0;
     for (const testing::ProgramFacts* facts : testing::registered_programs()) {
         const QString name = picture_name(facts->program);
@@ -185,7 +187,7 @@ int main(int argc, char** argv)
         const QString old = committed.filePath(name);
         const bool alike =
             contents_of(committed.filePath(layout_name)) == rendered.layout.toUtf8() &&
-            (!same_glyphs || QImage(old).convertToFormat(QImage::Format_ARGB32) == rendered.picture);
+            (!drawn_alike || QImage(old).convertToFormat(QImage::Format_ARGB32) == rendered.picture);
         if (check && !alike) {
             std::cerr << old.toStdString() << (QFile::exists(old) ? " is stale" : " is missing")
                       << ": the window now looks like " << out.filePath(name).toStdString() << " and "
