@@ -276,8 +276,8 @@ private slots:
         QAccessible::setActive(true);
         QAccessible::installUpdateHandler(hear);
         std::vector<QString> ours, theirs;
-        // Each list is entered by the focus while heard: newer Qts make the first row current then,
-        // and tell it, which is what a screen reader says on entering a list with nothing current.
+        // Each list is entered by the focus while heard: entering a list with nothing current makes
+        // its first row current, which newer Qts tell, so that a screen reader says that row.
         for (auto [view, record] : {std::pair{&lists.ours, &ours}, std::pair{&lists.theirs, &theirs}}) {
             view->clearFocus();
             QApplication::processEvents();
