@@ -98,7 +98,8 @@ private:
     }
 };
 
-// What screen readers present wherever the focus is: a notification that shows with its text.
+// What screen readers present wherever the focus is: an announcement, or on Qts without one a
+// notification that shows with its text.
 class Notice final : public FormPart
 {
 public:
@@ -114,8 +115,15 @@ public:
         m_text = text;
         QAccessibleEvent named(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Qt's own announcement, which screen readers speak as such; showing the notice as well
+        // would have it said twice.
+        QAccessibleAnnouncementEvent announced(this, text);
+        QAccessible::updateAccessibility(&announced);
+#else
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
+#endif
     }
 
 private:

@@ -15,8 +15,8 @@ using form_host::testing::StartedForm;
 
 // The tests run under the C locale, whose texts of fixed_moment these are.
 const QString time_text = "13:05:09";
-const QString date_text = "4 Mar 2026";
-const QString both_text = "4 Mar 2026 13:05:09";
+const QString date_text = form_host::testing::c_date_text(fixed_moment.date());
+const QString both_text = date_text + ' ' + time_text;
 
 // Clicks the box until it shows value; greyed can only be set by code.
 inline void set_box(StartedForm& form, const char* box, form_host::CheckValue value)

@@ -109,10 +109,10 @@ private slots:
         QCOMPARE(caption(clock, "LblG2"), date_text);
 
         click(clock.widget("CmdShowG1"));
-        QCOMPARE(caption(clock, "LblG1"), QString("4 Mar 2026 13:05:16"));
+        QCOMPARE(caption(clock, "LblG1"), date_text + " 13:05:16");
         QCOMPARE(caption(clock, "LblG2"), date_text);
         click(clock.widget("CmdShowG2"));
-        QCOMPARE(caption(clock, "LblG2"), QString("4 Mar 2026 13:05:16"));
+        QCOMPARE(caption(clock, "LblG2"), date_text + " 13:05:16");
     }
 };
 

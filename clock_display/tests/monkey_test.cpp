@@ -69,9 +69,9 @@ struct Group
 const std::array groups{Group{"LblG1", "CmdShowG1", "TmrG1", g1_writes},
                         Group{"LblG2", "CmdShowG2", "TmrG2", g2_writes}};
 
-// The C locale's texts, which the test sets.
+// The C locale's texts, which the test sets; its date form is the one of the Qt it runs on.
 const QString time_format = "HH:mm:ss";
-const QString date_format = "d MMM yyyy";
+const QString date_format = QLocale::c().dateFormat(QLocale::ShortFormat);
 
 enum class Edition { Timers, Buttons };
 

@@ -31,7 +31,7 @@ private slots:
 
         QVERIFY2(heap_kept_within_bound("clocktimers", run), "the heap grew past its bound");
         QCOMPARE(caption(clock, "LblG1"), QString("14:05:08")); // 50 ms before the last reading
-        QCOMPARE(caption(clock, "LblG2"), QString("4 Mar 2026 14:05:09"));
+        QCOMPARE(caption(clock, "LblG2"), date_text + " 14:05:09");
     }
 };
 

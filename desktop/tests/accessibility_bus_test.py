@@ -23,11 +23,18 @@ import gi
 gi.require_version('Atspi', '2.0')
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
+# Roles are compared by their enum: the bus's names for them differ between releases.
+Role = Atspi.Role
+
 warnings.filterwarnings('ignore', category=DeprecationWarning)  # libatspi's older calls are Qt's
 
 DEADLINE = 15  # seconds for any one awaited event
 START_DEADLINE = 60  # for a program to reach the bus, sanitized and on a busy machine
 TAB, SHIFT, DOWN, RETURN, SPACE = 23, 50, 116, 36, 65  # key codes of the virtual display's keymap
+
+
+def role_of(role):
+    return role.value_nick if role is not None else '?'
 
 
 def check(condition, message):
@@ -43,15 +50,15 @@ class Heard:
         self.source = event.source
         self.detail1 = event.detail1
         try:
-            self.role = event.source.get_role_name()
+            self.role = event.source.get_role()
             self.name = event.source.get_name()
         except GLib.Error:
-            self.role = self.name = '?'
+            self.role, self.name = None, '?'
         data = event.any_data
         self.data = data if isinstance(data, (str, int)) else ''
 
     def __repr__(self):
-        return '%s %s %r %r' % (self.type, self.role, self.name, self.data)
+        return '%s %s %r %r' % (self.type, role_of(self.role), self.name, self.data)
 
 
 heard = []
@@ -103,22 +110,23 @@ def walk(node):
 
 def find(root, role, name=None):
     for node in walk(root):
-        if node.get_role_name() == role and (name is None or node.get_name() == name):
+        if node.get_role() == role and (name is None or node.get_name() == name):
             return node
-    raise Failure('no %s named %r under %s' % (role, name, root.get_name()))
+    raise Failure('no %s named %r under %s' % (role_of(role), name, root.get_name()))
 
 
 def items_of(combo):
     # Qt's bridge sends no children-changed for a list's model, so the client's cache of the
     # children is dropped first.
     combo.clear_cache()
-    return [node.get_name() for node in walk(find(combo, 'list')) if node.get_role_name() == 'list item']
+    return [node.get_name() for node in walk(find(combo, Role.LIST)) if node.get_role() == Role.LIST_ITEM]
 
 
 def text_of(node):
     text = node.get_text_iface()
-    check(text is not None, '%s %r has no text' % (node.get_role_name(), node.get_name()))
-    return text.get_text(0, -1)
+    check(text is not None, '%s %r has no text' % (role_of(node.get_role()), node.get_name()))
+    # Through the interface: newer bindings give the accessible a get_text of its own.
+    return Atspi.Text.get_text(text, 0, -1)
 
 
 def press(node):
@@ -137,20 +145,26 @@ def key(code, shifted=False):
 
 
 def focused_on(role, name, since):
-    return wait_heard('focus on %s %r' % (role, name),
+    return wait_heard('focus on %s %r' % (role_of(role), name),
                       lambda e: e.type == 'focus:' and e.role == role and e.name == name, since)
 
 
+def announced(e):
+    """What screen readers present wherever the focus is: Qt's announcement where it has one, else
+    the notice showing with its text."""
+    if e.type == 'object:announcement':
+        return e.data
+    if e.type == 'object:state-changed:showing' and e.role == Role.NOTIFICATION and e.detail1 == 1:
+        return e.name
+    return None
+
+
 def said(text, since):
-    """The notice that screen readers present wherever the focus is, showing with text."""
-    return wait_heard('announcement %r' % text,
-                      lambda e: e.type == 'object:state-changed:showing' and e.role == 'notification'
-                      and e.detail1 == 1 and e.name == text, since)
+    return wait_heard('announcement %r' % text, lambda e: announced(e) == text, since)
 
 
 def announcements(since):
-    return [e.name for e in heard[since:]
-            if e.type == 'object:state-changed:showing' and e.role == 'notification']
+    return [announced(e) for e in heard[since:] if announced(e) is not None]
 
 
 # The session: a virtual display, the accessibility bus, one program at a time.
@@ -209,7 +223,7 @@ class Session:
 
 def window_is_a_frame(session, program, caption):
     app, frame = session.start(program)
-    check(frame.get_role_name() == 'frame', '%s: window role %s' % (program, frame.get_role_name()))
+    check(frame.get_role() == Role.FRAME, '%s: window role %s' % (program, role_of(frame.get_role())))
     check(frame.get_name() == caption, '%s: window named %r' % (program, frame.get_name()))
     return app, frame
 
@@ -217,12 +231,12 @@ def window_is_a_frame(session, program, caption):
 def combo_boxes(session):
     for program, name, text in [('facultycombo', 'Faculties', 'Combo1'), ('textstyler', 'Size', '6')]:
         app, frame = session.start(program)
-        combo = find(frame, 'combo box')
+        combo = find(frame, Role.COMBO_BOX)
         check(combo.get_name() == name, '%s: combo box named %r' % (program, combo.get_name()))
-        check(text_of(find(combo, 'text')) == text, '%s: combo box text' % program)
-        check(find(combo, 'list').get_name() == name, '%s: its drop-down list unnamed' % program)
+        check(text_of(find(combo, Role.TEXT)) == text, '%s: combo box text' % program)
+        check(find(combo, Role.LIST).get_name() == name, '%s: its drop-down list unnamed' % program)
         # The name stays whatever is typed or picked.
-        find(combo, 'text').get_editable_text_iface().set_text_contents('typed')
+        find(combo, Role.TEXT).get_editable_text_iface().set_text_contents('typed')
         dispatch_pending()
         check(combo.get_name() == name, '%s: combo box renamed %r' % (program, combo.get_name()))
         session.stop(session.programs[-1])
@@ -232,8 +246,8 @@ def keyed(frame, button, next_role, next_name):
     """What is heard while Space presses the button, other than the focus moving on by Tab to the
     next control: Tab's focus event comes after all that the click sent."""
     since = len(heard)
-    find(frame, 'push button', button).get_component_iface().grab_focus()
-    focused_on('push button', button, since)
+    find(frame, Role.PUSH_BUTTON, button).get_component_iface().grab_focus()
+    focused_on(Role.PUSH_BUTTON, button, since)
     since = len(heard)
     key(SPACE)
     key(TAB)
@@ -244,14 +258,14 @@ def keyed(frame, button, next_role, next_name):
 
 def removing_passes_through_no_other_item(session):
     app, frame = window_is_a_frame(session, 'facultycombo', 'Form1')
-    combo = find(frame, 'combo box', 'Faculties')
-    field = find(combo, 'text')
+    combo = find(frame, Role.COMBO_BOX, 'Faculties')
+    field = find(combo, Role.TEXT)
     for item in ['Eng', 'Med', 'Pha']:  # the focus starts in the combo box
         since = len(heard)
         key(DOWN)
         wait_heard('the pick of ' + item, lambda e: e.type == 'object:text-changed:insert'
                    and e.data == item, since)
-    during = keyed(frame, 'Remove', 'push button', 'Clear')
+    during = keyed(frame, 'Remove', Role.PUSH_BUTTON, 'Clear')
     check(not during, 'removing Pha was heard as: %s' % during)
     check(text_of(field) == 'Pha', 'the field lost its text: %r' % text_of(field))
     items = items_of(combo)
@@ -260,14 +274,14 @@ def removing_passes_through_no_other_item(session):
 
 
 def printed_lines_are_text(frame):
-    surface = find(frame, 'label', 'Printed')
+    surface = find(frame, Role.LABEL, 'Printed')
     check(text_of(surface) == '', 'printed text at start: %r' % text_of(surface))
     check(not surface.get_state_set().contains(Atspi.StateType.SHOWING), 'an empty print surface shows')
     for lines in (['Med'], ['Med', 'Med']):
         since = len(heard)
-        press(find(frame, 'push button', 'Print To Form'))
+        press(find(frame, Role.PUSH_BUTTON, 'Print To Form'))
         wait_heard('the printed line as text', lambda e: e.type == 'object:text-changed:insert'
-                   and e.role == 'label' and e.name == 'Printed', since)
+                   and e.role == Role.LABEL and e.name == 'Printed', since)
         said('Med', since)
         check(text_of(surface) == '\n'.join(lines), 'printed text: %r' % text_of(surface))
         check(surface.get_state_set().contains(Atspi.StateType.SHOWING), 'the print surface does not show')
@@ -276,15 +290,15 @@ def printed_lines_are_text(frame):
 
 
 def error_box_speaks_plainly(app, frame):
-    remove = find(frame, 'push button', 'Remove')
+    remove = find(frame, Role.PUSH_BUTTON, 'Remove')
     since = len(heard)
     remove.get_component_iface().grab_focus()
-    focused_on('push button', 'Remove', since)
+    focused_on(Role.PUSH_BUTTON, 'Remove', since)
     since = len(heard)
     key(SPACE)  # nothing is selected
-    focused_on('push button', 'OK', since)
+    focused_on(Role.PUSH_BUTTON, 'OK', since)
     box = wait_for('the error box', lambda: app.get_child_at_index(1) if app.get_child_count() > 1 else None)
-    texts = [node.get_name() for node in walk(box) if node.get_role_name() == 'label']
+    texts = [node.get_name() for node in walk(box) if node.get_role() == Role.LABEL]
     wanted = 'Nothing is selected in CmbFaculty, so there is no item to remove. Select an item first.'
     check(wanted in texts, 'the error box says %s' % texts)
     key(RETURN)
@@ -295,9 +309,9 @@ def error_box_speaks_plainly(app, frame):
 
 
 def adding_to_an_empty_list_passes_through_no_item(frame):
-    combo = find(frame, 'combo box', 'Faculties')
-    keyed(frame, 'Clear', 'combo box', 'Faculties')
-    during = keyed(frame, 'Add', 'push button', 'Print To Form')  # QComboBox selects the first item added, the host not
+    combo = find(frame, Role.COMBO_BOX, 'Faculties')
+    keyed(frame, 'Clear', Role.COMBO_BOX, 'Faculties')
+    during = keyed(frame, 'Add', Role.PUSH_BUTTON, 'Print To Form')  # QComboBox selects the first item added, the host not
     check(not during, 'adding Com was heard as: %s' % during)
     items = items_of(combo)
     check(items == ['Com'], 'items after Clear and Add: %s' % items)
@@ -314,14 +328,14 @@ def faculty_list(session):
 
 def current_item_told(item, since):
     """The list takes the focus, and then its current item is told: the item's focus comes last."""
-    entered = heard.index(focused_on('list', 'Faculties', since))
-    told = heard.index(focused_on('list item', item, entered))
+    entered = heard.index(focused_on(Role.LIST, 'Faculties', since))
+    told = heard.index(focused_on(Role.LIST_ITEM, item, entered))
     later = [e for e in heard[told + 1:] if e.type == 'focus:']
     check(not later, 'after %s the focus went on to %s' % (item, later))
 
 
 def box_appeared(e):
-    return e.role == 'alert' and (e.type == 'window:activate'
+    return e.role == Role.ALERT and (e.type == 'window:activate'
                                   or e.type == 'object:state-changed:showing' and e.detail1 == 1)
 
 
@@ -330,7 +344,7 @@ def quiz_list_tells_its_current_item(session):
     # The focus starts on Add; Shift+Tab twice goes by the index field into the list.
     since = len(heard)
     key(TAB, True)
-    focused_on('text', 'Index', since)
+    focused_on(Role.TEXT, 'Index', since)
     since = len(heard)
     key(TAB, True)
     current_item_told('Eng', since)
@@ -340,18 +354,18 @@ def quiz_list_tells_its_current_item(session):
         since = len(heard)
         key(move)
         box = heard.index(wait_heard('the box saying ' + answer, box_appeared, since))
-        focus = heard.index(focused_on('list item', item, since))
+        focus = heard.index(focused_on(Role.LIST_ITEM, item, since))
         selected = heard.index(wait_heard('the selection of ' + item, lambda e: e.type ==
                                           'object:state-changed:selected' and e.name == item
                                           and e.detail1 == 1, since))
         check(focus < box and selected < box, 'the box came before %s was told: %s'
               % (item, heard[since:box + 1]))
-        focused_on('push button', 'OK', since)
-        texts = [node.get_name() for node in walk(app.get_child_at_index(1)) if node.get_role_name() == 'label']
+        focused_on(Role.PUSH_BUTTON, 'OK', since)
+        texts = [node.get_name() for node in walk(app.get_child_at_index(1)) if node.get_role() == Role.LABEL]
         check(answer in texts, 'the box says %s' % texts)
         key(RETURN)
         wait_for('the box to close', lambda: app.get_child_count() == 1)
-        boxes = [e for e in heard[since:] if e.type == 'window:activate' and e.role == 'alert']
+        boxes = [e for e in heard[since:] if e.type == 'window:activate' and e.role == Role.ALERT]
         check(len(boxes) == 1, 'moving to %s opened %d boxes' % (item, len(boxes)))
         since = len(heard)
         frame.get_component_iface().grab_focus()  # no window manager gives the form back its activation
@@ -373,8 +387,8 @@ def results_are_heard(session):
         if program not in running:
             running[program] = window_is_a_frame(session, program, caption)
         app, frame = running[program]
-        bar = find(frame, 'scroll bar', bar_name)
-        label = find(frame, 'label', label_name)
+        bar = find(frame, Role.SCROLL_BAR, bar_name)
+        label = find(frame, Role.LABEL, label_name)
         since = len(heard)
         bar.get_value_iface().set_current_value(value)
         said('%s %s' % (label_name, text), since)
@@ -386,19 +400,19 @@ def results_are_heard(session):
         check(announcements(since) == ['%s %s' % (label_name, next_text)],
               '%s: said %s' % (label_name, announcements(since)))
     app, frame = running['shapesizer']
-    shape = find(frame, 'image')
+    shape = find(frame, Role.IMAGE)
     check(shape.get_description() == '1510 wide, 710 high, in twips', 'shape: %r' % shape.get_description())
 
 
 def clock_labels_speak_on_change(session):
     app, frame = window_is_a_frame(session, 'clocktimers', 'Time/Date Display')
-    label = find(frame, 'label', 'G1')
-    press(find(frame, 'radio button', 'Time'))
+    label = find(frame, Role.LABEL, 'G1')
+    press(find(frame, Role.RADIO_BUTTON, 'Time'))
     since = len(heard)
     # Ten ticks a second rewrite each label; it is said only when its text changes: G2, with neither
     # of its boxes checked, stays empty and is never said.
-    press(find(frame, 'push button', 'Show G2'))
-    press(find(frame, 'push button', 'Show G1'))
+    press(find(frame, Role.PUSH_BUTTON, 'Show G2'))
+    press(find(frame, Role.PUSH_BUTTON, 'Show G1'))
     said_texts = wait_for('three announcements of G1',
                           lambda: (lambda a: a if len(a) >= 3 else None)(announcements(since)))
     check(all(a.startswith('G1 ') for a in said_texts), 'announced: %s' % said_texts)
@@ -408,11 +422,11 @@ def clock_labels_speak_on_change(session):
 
 def fields_keep_their_selection_quiet(session):
     app, frame = window_is_a_frame(session, 'textstyler', 'Text Alignment')
-    field = find(frame, 'text', 'Text')
+    field = find(frame, Role.TEXT, 'Text')
     field.get_editable_text_iface().set_text_contents('Hello world')
     # The focus starts in the text box; Tab leaves it, Shift+Tab from it enters the combo box.
-    for shifted, role, name in [(False, 'radio button', 'Right'), (True, 'text', 'Text'),
-                                (True, 'combo box', 'Size'), (False, 'text', 'Text')]:
+    for shifted, role, name in [(False, Role.RADIO_BUTTON, 'Right'), (True, Role.TEXT, 'Text'),
+                                (True, Role.COMBO_BOX, 'Size'), (False, Role.TEXT, 'Text')]:
         since = len(heard)
         key(TAB, shifted)
         focused_on(role, name, since)

@@ -60,7 +60,9 @@ void tab_to(const Program& program, StartedForm& form, const QString& control)
 QStringList answered(StartedForm& form, const std::function<void()>& action)
 {
     const QStringList texts = box_texts(action);
-    QApplication::setActiveWindow(&form.window());
+    form.window().activateWindow();
+    if (!QTest::qWaitForWindowActive(&form.window()))
+        QTest::qFail("the form did not become active again", __FILE__, __LINE__);
     return texts;
 }
 
@@ -203,10 +205,10 @@ private slots:
 
         tab_to(*program, form, "CmdShowG1");
         press(Qt::Key_Space);
-        QCOMPARE(shown(), (QStringList{"4 Mar 2026", ""}));
+        QCOMPARE(shown(), (QStringList{c_date_text(fixed_moment.date()), ""}));
         press(Qt::Key_Tab);
         press(Qt::Key_Return);
-        QCOMPARE(shown(), (QStringList{"4 Mar 2026", "13:05:09"}));
+        QCOMPARE(shown(), (QStringList{c_date_text(fixed_moment.date()), "13:05:09"}));
     }
 
     void bouncingcircle_speed_from_the_arrow_and_page_keys()

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QTime>
 #include <functional>
 
@@ -14,6 +15,12 @@ inline const QDateTime fixed_moment(QDate(2026, 3, 4), QTime(13, 5, 9));
 inline QDateTime fixed_clock()
 {
     return fixed_moment;
+}
+
+// A day as the C locale, which the tests run under, writes it: its form differs between Qt releases.
+inline QString c_date_text(QDate day)
+{
+    return QLocale::c().toString(day, QLocale::ShortFormat);
 }
 
 // A clock the test moves by hand between readings.

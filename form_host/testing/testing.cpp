@@ -16,7 +16,7 @@ StartedForm::StartedForm(const Program& program, Clock clock, Ticks ticks)
 {
     m_host->start();
     if (!m_host->ended()) {
-        QApplication::setActiveWindow(&m_host->window());
+        m_host->window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&m_host->window()));
     }
 }

@@ -364,7 +364,7 @@ private slots:
     {
         Host host(probe); // on the Qt services, as a program's main builds it
         host.start();
-        QApplication::setActiveWindow(&host.window());
+        host.window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&host.window()));
         struct Open
         {

@@ -276,10 +276,14 @@ private slots:
         QAccessible::setActive(true);
         QAccessible::installUpdateHandler(hear);
         std::vector<QString> ours, theirs;
+        // Each list is entered by the focus while heard: entering a list with nothing current makes
+        // its first row current, which newer Qts tell, so that a screen reader says that row.
         for (auto [view, record] : {std::pair{&lists.ours, &ours}, std::pair{&lists.theirs, &theirs}}) {
-            view->setFocus();
+            view->clearFocus();
             QApplication::processEvents();
             heard = record;
+            view->setFocus();
+            QApplication::processEvents();
             for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home})
                 QTest::keyClick(view, Qt::Key(key));
             if (items > 1)
