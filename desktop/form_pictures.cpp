@@ -7,6 +7,7 @@
 #include "form_host/testing/clock.h"
 #include "form_host/testing/program_facts.h"
 #include "form_host/testing/recording.h"
+#include "form_host/testing/testing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,12 +24,9 @@ namespace {
 
 QImage render(const testing::ProgramFacts& facts)
 {
-    testing::RecordingServices services(testing::fixed_clock, testing::Ticks::Delivered);
-    Host host(facts.program, services);
-    host.start();
-    QApplication::setActiveWindow(&host.window());
-    facts.picture(host, services);
-    return host.window().grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    testing::StartedForm form(facts.program, testing::fixed_clock, testing::Ticks::Delivered);
+    facts.picture(form.host(), form.services());
+    return form.window().grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 // The same pictures on every machine: the offscreen platform at scale 1 without the desktop's

@@ -60,7 +60,7 @@ void tab_to(const Program& program, StartedForm& form, const QString& control)
 QStringList answered(StartedForm& form, const std::function<void()>& action)
 {
     const QStringList texts = box_texts(action);
-    QApplication::setActiveWindow(&form.window());
+    activate(form.window());
     return texts;
 }
 

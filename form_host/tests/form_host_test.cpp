@@ -23,6 +23,7 @@
 #include <sstream>
 
 using namespace form_host;
+using form_host::testing::activate;
 using form_host::testing::answering_boxes;
 using form_host::testing::click;
 using form_host::testing::click_scroll_bar;
@@ -364,7 +365,7 @@ private slots:
     {
         Host host(probe); // on the Qt services, as a program's main builds it
         host.start();
-        QApplication::setActiveWindow(&host.window());
+        activate(host.window());
         QVERIFY(QTest::qWaitForWindowActive(&host.window()));
         struct Open
         {
