@@ -71,22 +71,42 @@ QWidget& Host::window()
 
 void Host::dispatch(const Binding& binding)
 {
-    // One handler at a time, each to its end: what falls due meanwhile, a tick while a message
-    // box is open included, is dropped rather than queued.
-    if (m_busy || m_ended)
+    // One handler at a time, each to its end. What the running handler's own operations raise (a
+    // scroll bar's Change when it sets Value) runs after it, in the order raised; what falls due while
+    // a message box is open, a tick included, is dropped rather than queued.
+    if (m_ended || m_in_box)
+        return;
+    m_raised.push_back(&binding);
+    if (m_busy)
         return;
     const QScopedValueRollback busy(m_busy, true);
+    while (!m_raised.empty() && !m_ended) {
+        const Binding& next = *m_raised.front();
+        m_raised.pop_front();
+        run_handler(next);
+    }
+    m_raised.clear();
+}
+
+void Host::run_handler(const Binding& binding)
+{
     try {
         binding.handler(*this);
     } catch (const EndRequest&) {
         m_window->close();
     } catch (const RunTimeError& error) {
-        m_services.message_box(*m_window, m_program.name, error.what());
+        show_box(error.what());
     } catch (const std::exception& fault) {
         stop_at_fault(binding, fault.what());
     } catch (...) {
         stop_at_fault(binding, "an exception of no known type");
     }
+}
+
+void Host::show_box(std::string_view text)
+{
+    const QScopedValueRollback in_box(m_in_box, true);
+    m_services.message_box(*m_window, m_program.name, text);
 }
 
 // Anything else a handler throws is a defect in the program or the host. Dressed as a run-time
@@ -133,7 +153,7 @@ Twips Host::width() const
 
 void Host::message_box(std::string_view prompt)
 {
-    m_services.message_box(*m_window, m_program.name, prompt);
+    show_box(prompt);
 }
 
 void Host::print(std::string_view line)

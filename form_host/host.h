@@ -5,6 +5,7 @@
 #include "qt_convert.h"
 #include "services.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +53,8 @@ protected:
 private:
     void build();
     void dispatch(const Binding& binding);
+    void run_handler(const Binding& binding);
+    void show_box(std::string_view text);
     void stop_at_fault(const Binding& binding, std::string_view what);
     void stop();
     HostedControl* hosted(std::string_view name) const;
@@ -62,7 +65,9 @@ private:
     std::map<std::string, HostedControl*, std::less<>> m_by_name;
     std::unique_ptr<FormWindow> m_window; // destroyed before the controls that point into it
     ClockTexts m_clock_texts;
+    std::deque<const Binding*> m_raised; // by the running handler's operations, run after it
     bool m_busy = false;
+    bool m_in_box = false;
     bool m_ended = false;
     bool m_faulted = false;
 };
