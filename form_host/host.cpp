@@ -22,6 +22,20 @@ struct EndRequest
 
 } // namespace
 
+int report_internal_fault(std::string_view program, std::string_view where)
+{
+    std::cerr << program << ": internal fault in " << where << ": ";
+    try {
+        throw;
+    } catch (const std::exception& fault) {
+        std::cerr << fault.what();
+    } catch (...) {
+        std::cerr << "an exception of no known type";
+    }
+    std::cerr << '\n';
+    return internal_fault_status;
+}
+
 Host::Host(const Program& program, Services& services) : m_program(program), m_services(services)
 {
     check_tables(program);
@@ -96,10 +110,8 @@ void Host::run_handler(const Binding& binding)
         m_window->close();
     } catch (const RunTimeError& error) {
         show_box(error.what());
-    } catch (const std::exception& fault) {
-        stop_at_fault(binding, fault.what());
     } catch (...) {
-        stop_at_fault(binding, "an exception of no known type");
+        stop_at_fault(binding);
     }
 }
 
@@ -112,10 +124,10 @@ void Host::show_box(std::string_view text)
 // Anything else a handler throws is a defect in the program or the host. Dressed as a run-time
 // error it would pass for the program's own message; instead it is said plainly and the program
 // ends, with internal_fault_status from run.
-void Host::stop_at_fault(const Binding& binding, std::string_view what)
+void Host::stop_at_fault(const Binding& binding)
 {
-    std::cerr << m_program.name << ": internal fault in " << binding.control << ' '
-              << event_name(binding.event) << ": " << what << '\n';
+    report_internal_fault(m_program.name,
+                          std::string(binding.control) + ' ' + std::string(event_name(binding.event)));
     m_faulted = true;
     stop();
     m_window->close();
