@@ -59,7 +59,7 @@ void activate(QWidget& window);
 void settle();
 
 // A program's form on recording services, started and shown as the program starts it, with its
-// window active.
+// window active and all that this set off delivered.
 class StartedForm
 {
 public:
