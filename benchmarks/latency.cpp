@@ -1,5 +1,4 @@
 // From a user event's delivery to the end of the repaint it causes, for the programs' bound handlers.
-#include "driven_form.h"
 #include "figures.h"
 #include "form_host/testing/testing.h"
 #include "lists.h"
@@ -41,7 +40,7 @@ form_host::testing::Clock advancing_clock()
 }
 
 // Each bound scroll bar's arrows, one click a sample, turning back at either end.
-TimedStep arrow_step(DrivenForm& form, std::string_view name)
+TimedStep arrow_step(StartedForm& form, std::string_view name)
 {
     auto& bar = form.widget<QScrollBar>(name);
     auto up = std::make_shared<bool>(true);
@@ -59,17 +58,17 @@ TimedStep arrow_step(DrivenForm& form, std::string_view name)
 }
 
 // The clicks its facts name, each bound scroll bar's arrows and each bound timer's tick.
-std::vector<TimedStep> table_steps(DrivenForm& form, const ProgramFacts& facts)
+std::vector<TimedStep> table_steps(StartedForm& form, const ProgramFacts& facts)
 {
     std::vector<TimedStep> steps;
-    for (const form_host::testing::TimedClick& click : facts.timed_clicks)
+    for (const form_host::testing::TimedClick& timed : facts.timed_clicks)
         steps.push_back(
-            {std::string(click.button) + (click.condition.empty() ? "" : " ") + std::string(click.condition),
-             [&form, vary = click.vary](int sample) {
+            {std::string(timed.button) + (timed.condition.empty() ? "" : " ") + std::string(timed.condition),
+             [&form, vary = timed.vary](int sample) {
                  if (vary != nullptr)
                      vary(form.host(), sample);
              },
-             [&form, button = click.button] { form.click(button); }});
+             [&form, button = timed.button] { click(form.widget(button)); }});
     const form_host::Program& program = facts.program;
     for (const form_host::ControlRow& row : program.form.controls) {
         const bool bar = row.kind == Kind::HScrollBar || row.kind == Kind::VScrollBar;
@@ -82,18 +81,18 @@ std::vector<TimedStep> table_steps(DrivenForm& form, const ProgramFacts& facts)
     return steps;
 }
 
-void time_all(DrivenForm& form, const std::vector<TimedStep>& steps, const Timed& what, int samples,
+void time_all(StartedForm& form, const std::vector<TimedStep>& steps, const Timed& what, int samples,
               std::vector<Timed>& results)
 {
     for (const TimedStep& step : steps) {
-        const qsizetype boxes = form.boxes().size();
+        const std::size_t boxes = form.services().boxes().size();
         Timings timings = time_step(form, step, samples);
         Timed timed = what;
         timed.event = step.name;
         timed.us = std::move(timings.us);
         timed.painted = timings.painted;
-        if (form.boxes().size() > boxes && !step.opens_box)
-            timed.trouble = "opened a message box: " + form.boxes()[boxes].toStdString();
+        if (form.services().boxes().size() > boxes && !step.opens_box)
+            timed.trouble = "opened a message box: " + form.services().boxes()[boxes].text.toStdString();
         results.push_back(std::move(timed));
     }
 }
@@ -102,10 +101,10 @@ void time_all(DrivenForm& form, const std::vector<TimedStep>& steps, const Timed
 struct Load
 {
     std::string name;
-    bool (*bring)(DrivenForm&); // false: the load does not apply to the form
+    bool (*bring)(StartedForm&); // false: the load does not apply to the form
 };
 
-bool fill_text_fields(DrivenForm& form)
+bool fill_text_fields(StartedForm& form)
 {
     const QList<QLineEdit*> fields = form.window().findChildren<QLineEdit*>();
     for (QLineEdit* field : fields)
@@ -113,7 +112,7 @@ bool fill_text_fields(DrivenForm& form)
     return !fields.isEmpty();
 }
 
-bool print_lines(DrivenForm& form)
+bool print_lines(StartedForm& form)
 {
     for (int line = 0; line < 100000; ++line)
         form.host().print("Med");
@@ -155,21 +154,21 @@ void latency_figure(const Options& options)
         try {
             if (const auto& grown = facts->growing_list)
                 for (const int size : {5, options.big_list}) {
-                    DrivenForm form(facts->program, form_host::testing::Ticks::Delivered);
+                    StartedForm form(facts->program, {}, form_host::testing::Ticks::Delivered);
                     grow_list(form, grown->list, size);
                     time_all(form, list_steps(form, facts->program, *grown),
                              {.program = name, .list = std::to_string(size)}, options.samples, results);
                 }
-            DrivenForm form(facts->program, form_host::testing::Ticks::Delivered, advancing_clock());
+            StartedForm form(facts->program, advancing_clock(), form_host::testing::Ticks::Delivered);
             bring_running_state(form, *facts);
             time_all(form, table_steps(form, *facts), {.program = name}, options.samples, results);
             // Loaded, every step again, the list's at its starting length.
             for (const Load& load : loads) {
-                DrivenForm loaded(facts->program, form_host::testing::Ticks::Delivered, advancing_clock());
+                StartedForm loaded(facts->program, advancing_clock(), form_host::testing::Ticks::Delivered);
                 bring_running_state(loaded, *facts);
                 if (!load.bring(loaded))
                     continue;
-                loaded.settle();
+                settle();
                 std::vector<TimedStep> steps = table_steps(loaded, *facts);
                 if (const auto& grown = facts->growing_list)
                     for (TimedStep& step : list_steps(loaded, facts->program, *grown))

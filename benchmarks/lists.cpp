@@ -1,6 +1,6 @@
 #include "lists.h"
 
-#include "driven_form.h"
+#include "form_host/testing/testing.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -39,31 +39,32 @@ void remove_last(QWidget& list)
 
 } // namespace
 
-void grow_list(DrivenForm& form, std::string_view list, int size)
+void grow_list(StartedForm& form, std::string_view list, int size)
 {
     auto& control = form.host().get<form_host::ListControl>(list);
     while (control.list_count() < size)
         control.add_item("Com");
-    form.settle();
+    settle();
 }
 
-std::vector<TimedStep> list_steps(DrivenForm& form, const form_host::Program& program,
+std::vector<TimedStep> list_steps(StartedForm& form, const form_host::Program& program,
                                   const form_host::testing::GrowingList& grown)
 {
     auto& list = form.host().get<form_host::ListControl>(grown.list);
     QWidget& list_widget = form.widget(grown.list);
     std::vector<TimedStep> steps{
         {.name = std::string(grown.add),
-         .act = [&form, button = grown.add] { form.click(button); },
+         .act = [&form, button = grown.add] { click(form.widget(button)); },
          .restore = [&list_widget] { remove_last(list_widget); }},
         {.name = std::string(grown.remove) + " at index 0",
          .prepare = [&list_widget](int) { select_first(list_widget); },
-         .act = [&form, button = grown.remove] { form.click(button); },
+         .act = [&form, button = grown.remove] { click(form.widget(button)); },
          .restore = [&list] { list.add_item("Eng"); }},
-        {.name = std::string(grown.print), .act = [&form, button = grown.print] { form.click(button); }},
+        {.name = std::string(grown.print),
+         .act = [&form, button = grown.print] { click(form.widget(button)); }},
         {.name = std::string(grown.show) + " of index 0",
          .prepare = [&list_widget](int) { select_first(list_widget); },
-         .act = [&form, button = grown.show] { form.click(button); },
+         .act = [&form, button = grown.show] { click(form.widget(button)); },
          .opens_box = true},
     };
     if (form_host::binding_for(program, grown.list, form_host::Event::Click) != nullptr)

@@ -1,6 +1,6 @@
 #include "programs.h"
 
-#include "driven_form.h"
+#include "form_host/testing/testing.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -21,11 +21,11 @@ std::vector<const ProgramFacts*> chosen_programs(const std::vector<std::string>&
     return chosen;
 }
 
-std::string_view bring_running_state(DrivenForm& form, const ProgramFacts& facts)
+std::string_view bring_running_state(StartedForm& form, const ProgramFacts& facts)
 {
     if (facts.running.bring != nullptr)
         facts.running.bring(form.host(), form.services());
-    form.settle();
+    settle();
     return facts.running.name;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "form_host/testing/program_facts.h"
+#include "timing.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace benchmarks {
-
-class DrivenForm;
 
 using form_host::testing::ProgramFacts;
 
@@ -18,6 +17,6 @@ std::vector<const ProgramFacts*> chosen_programs(const std::vector<std::string>&
 
 // Brings the form to the state its running and latency figures are taken in, as a user would,
 // and says what that state is.
-std::string_view bring_running_state(DrivenForm& form, const ProgramFacts& facts);
+std::string_view bring_running_state(StartedForm& form, const ProgramFacts& facts);
 
 } // namespace benchmarks

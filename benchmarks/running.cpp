@@ -1,7 +1,7 @@
 // The timers of each program that has any, running for a user: the CPU the process uses, and each
 // timer's ticks as delivered to its handler.
-#include "driven_form.h"
 #include "figures.h"
+#include "form_host/testing/testing.h"
 #include "report.h"
 #include "timing.h"
 
@@ -174,7 +174,7 @@ void run_program(const ProgramFacts& facts, const Options& options, std::vector<
     const std::string name(facts.program.name);
     const Use floor = floor_use(options);
     LoggedProgram logged(facts.program);
-    DrivenForm form(logged.program(), form_host::testing::Ticks::FromTimers);
+    StartedForm form(logged.program());
     const std::string state(bring_running_state(form, facts));
     for (std::size_t slot = 0; slot < logged.timers.size(); ++slot)
         tick_logs[slot].ticks.clear();

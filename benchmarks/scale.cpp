@@ -1,7 +1,7 @@
 // The growing lists' operations as the list grows and the form fills with printed lines: each should
 // cost the same at every size.
-#include "driven_form.h"
 #include "figures.h"
+#include "form_host/testing/testing.h"
 #include "lists.h"
 #include "report.h"
 #include "timing.h"
@@ -33,15 +33,15 @@ void scale_figure(const Options& options)
         const std::string name(facts->program.name);
         // A form for each size, their samples taken in turn, so that whatever else the machine does
         // falls on every size alike.
-        std::vector<std::unique_ptr<DrivenForm>> forms;
+        std::vector<std::unique_ptr<StartedForm>> forms;
         std::vector<std::vector<TimedStep>> steps_of;
         for (const int size : sizes) {
-            DrivenForm& form = *forms.emplace_back(
-                std::make_unique<DrivenForm>(facts->program, form_host::testing::Ticks::Delivered));
+            StartedForm& form = *forms.emplace_back(std::make_unique<StartedForm>(
+                facts->program, form_host::testing::Clock{}, form_host::testing::Ticks::Delivered));
             grow_list(form, grown->list, size);
             for (int line = 0; line < size; ++line) // the form keeps only the lines a window can show
                 form.host().print("Med");
-            form.settle();
+            settle();
             std::vector<TimedStep>& steps = steps_of.emplace_back(list_steps(form, facts->program, *grown));
             steps.push_back({.name = "full repaint", .act = [&form] { form.window().repaint(); }});
         }

@@ -1,23 +1,51 @@
 #include "timing.h"
 
-#include "driven_form.h"
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
 
 namespace benchmarks {
+namespace {
 
-Timings time_step(DrivenForm& form, const TimedStep& step, int samples)
+// Counts the paint events of the form's widgets while it lives.
+class PaintCounter final : public QObject
 {
+public:
+    explicit PaintCounter(QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &m_window)
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+} // namespace
+
+Timings time_step(StartedForm& form, const TimedStep& step, int samples)
+{
+    const PaintCounter counter(form.window());
     Timings timings;
     for (int sample = 0; sample < samples; ++sample) {
         step.prepare(sample);
-        form.settle();
-        const int paints = form.paints();
+        settle();
+        const int paints = counter.paints;
         const Clock::time_point start = Clock::now();
         step.act();
-        form.settle();
+        settle();
         timings.us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-        timings.painted += form.paints() > paints ? 1 : 0;
+        timings.painted += counter.paints > paints ? 1 : 0;
         step.restore();
-        form.settle();
+        settle();
     }
     return timings;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form_host/testing/testing.h"
 #include "report.h"
 
 #include <functional>
@@ -9,7 +10,9 @@
 // How the in-process figures time what they time.
 namespace benchmarks {
 
-class DrivenForm;
+using form_host::testing::click;
+using form_host::testing::settle;
+using form_host::testing::StartedForm;
 
 // One timed step: what is set up before each sample, the step itself, and what puts the form back.
 struct TimedStep
@@ -29,6 +32,6 @@ struct Timings
 
 // The form is settled after each part, so that a sample holds the step and all it causes, the
 // repaint included, and nothing of the setting up or putting back.
-Timings time_step(DrivenForm& form, const TimedStep& step, int samples);
+Timings time_step(StartedForm& form, const TimedStep& step, int samples);
 
 } // namespace benchmarks

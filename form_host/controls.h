@@ -100,7 +100,8 @@ class ScrollBar : public Control
 public:
     static constexpr std::string_view kind_name = "scroll bar";
     virtual Int16 value() const = 0;
-    virtual void set_value(Int16 value) = 0; // raises Change when it differs
+    // Raises Change when it differs; set by a handler, the Change runs once that handler has ended.
+    virtual void set_value(Int16 value) = 0;
 };
 
 class Timer : public Control

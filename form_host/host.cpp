@@ -21,6 +21,20 @@ struct EndRequest
 
 } // namespace
 
+int report_internal_fault(std::string_view program, std::string_view where)
+{
+    std::cerr << program << ": internal fault in " << where << ": ";
+    try {
+        throw;
+    } catch (const std::exception& fault) {
+        std::cerr << fault.what();
+    } catch (...) {
+        std::cerr << "an exception of no known type";
+    }
+    std::cerr << '\n';
+    return internal_fault_status;
+}
+
 Host::Host(const Program& program, Services& services) : m_program(program), m_services(services)
 {
     check_tables(program);
@@ -69,31 +83,49 @@ QWidget& Host::window()
 
 void Host::dispatch(const Binding& binding)
 {
-    // One handler at a time, each to its end: what falls due meanwhile, a tick while a message
-    // box is open included, is dropped rather than queued.
-    if (m_busy || m_ended)
+    // One handler at a time, each to its end. What the running handler's own operations raise (a
+    // scroll bar's Change when it sets Value) runs after it, in the order raised; what falls due while
+    // a message box is open, a tick included, is dropped rather than queued.
+    if (m_ended || m_in_box)
+        return;
+    m_raised.push_back(&binding);
+    if (m_busy)
         return;
     const QScopedValueRollback busy(m_busy, true);
+    while (!m_raised.empty() && !m_ended) {
+        const Binding& next = *m_raised.front();
+        m_raised.pop_front();
+        run_handler(next);
+    }
+    m_raised.clear();
+}
+
+void Host::run_handler(const Binding& binding)
+{
     try {
         binding.handler(*this);
     } catch (const EndRequest&) {
         m_window->close();
     } catch (const RunTimeError& error) {
-        m_services.message_box(*m_window, m_program.name, error.what());
-    } catch (const std::exception& fault) {
-        stop_at_fault(binding, fault.what());
+        show_box(error.what());
     } catch (...) {
-        stop_at_fault(binding, "an exception of no known type");
+        stop_at_fault(binding);
     }
+}
+
+void Host::show_box(std::string_view text)
+{
+    const QScopedValueRollback in_box(m_in_box, true);
+    m_services.message_box(*m_window, m_program.name, text);
 }
 
 // Anything else a handler throws is a defect in the program or the host. Dressed as a run-time
 // error it would pass for the program's own message; instead it is said plainly and the program
 // ends, with internal_fault_status from run.
-void Host::stop_at_fault(const Binding& binding, std::string_view what)
+void Host::stop_at_fault(const Binding& binding)
 {
-    std::cerr << m_program.name << ": internal fault in " << binding.control << ' '
-              << event_name(binding.event) << ": " << what << '\n';
+    report_internal_fault(m_program.name,
+                          std::string(binding.control) + ' ' + std::string(event_name(binding.event)));
     m_faulted = true;
     stop();
     m_window->close();
@@ -131,7 +163,7 @@ Twips Host::width() const
 
 void Host::message_box(std::string_view prompt)
 {
-    m_services.message_box(*m_window, m_program.name, prompt);
+    show_box(prompt);
 }
 
 void Host::print(std::string_view line)

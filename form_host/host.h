@@ -5,9 +5,11 @@
 #include "qt_convert.h"
 #include "services.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -17,6 +19,10 @@ namespace form_host {
 // The exit status of a program stopped by an internal fault: a defect, not a run-time error.
 inline constexpr int internal_fault_status = 70;
 
+// Says the exception being handled plainly on standard error, as an internal fault of the program in
+// where, and gives internal_fault_status. Called only from a catch block.
+int report_internal_fault(std::string_view program, std::string_view where);
+
 class FormWindow;
 class HostedControl;
 
@@ -25,7 +31,8 @@ class HostedControl;
 class Host final : public Form
 {
 public:
-    // Throws TableError when the tables cannot be built. The services outlive the host.
+    // Throws TableError when the tables cannot be built, and anything else only for a defect of the
+    // host itself. The services outlive the host.
     explicit Host(const Program& program, Services& services = qt_services());
     ~Host() override;
 
@@ -52,7 +59,9 @@ protected:
 private:
     void build();
     void dispatch(const Binding& binding);
-    void stop_at_fault(const Binding& binding, std::string_view what);
+    void run_handler(const Binding& binding);
+    void show_box(std::string_view text);
+    void stop_at_fault(const Binding& binding);
     void stop();
     HostedControl* hosted(std::string_view name) const;
 
@@ -62,7 +71,9 @@ private:
     std::map<std::string, HostedControl*, std::less<>> m_by_name;
     std::unique_ptr<FormWindow> m_window; // destroyed before the controls that point into it
     ClockTexts m_clock_texts;
+    std::deque<const Binding*> m_raised; // by the running handler's operations, run after it
     bool m_busy = false;
+    bool m_in_box = false;
     bool m_ended = false;
     bool m_faulted = false;
 };

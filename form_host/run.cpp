@@ -81,6 +81,9 @@ int run(int argc, char** argv, const Program& program)
         status = host.faulted() ? internal_fault_status : ran;
     } catch (const TableError& error) {
         std::cerr << error.what() << '\n';
+    } catch (...) {
+        // A defect in the host itself, such as a kind whose row and adapter disagree.
+        status = report_internal_fault(program.name, program.form.name);
     }
     return close_application(std::move(application), status);
 }

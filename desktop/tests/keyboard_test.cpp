@@ -60,7 +60,7 @@ void tab_to(const Program& program, StartedForm& form, const QString& control)
 QStringList answered(StartedForm& form, const std::function<void()>& action)
 {
     const QStringList texts = box_texts(action);
-    form.window().activateWindow();
+    activate(form.window());
     if (!QTest::qWaitForWindowActive(&form.window()))
         QTest::qFail("the form did not become active again", __FILE__, __LINE__);
     return texts;

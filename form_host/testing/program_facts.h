@@ -4,12 +4,8 @@
 #include "form_host/testing/recording.h"
 #include "form_host/testing/testing.h"
 
-#include <QAbstractButton>
-#include <QWidget>
 #include <optional>
 #include <span>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,19 +60,5 @@ struct ProgramFacts
 // Every program of this build, in the order add_form_program met them. Defined by the generated
 // registry (the form_registry library).
 std::span<const ProgramFacts* const> registered_programs();
-
-// The control's widget; throws std::runtime_error naming the program and the control.
-template <class W = QWidget> W& widget_of(Host& host, std::string_view control)
-{
-    if (auto* found = qobject_cast<W*>(control_widget(host, control)))
-        return *found;
-    throw std::runtime_error(std::string(host.name()) + " has no such widget: " + std::string(control));
-}
-
-// Presses the button as its click() does, which leaves the focus where it is.
-inline void press(Host& host, std::string_view button)
-{
-    widget_of<QAbstractButton>(host, button).click();
-}
 
 } // namespace form_host::testing

@@ -54,7 +54,7 @@ public:
     const std::vector<QString>& printed_lines() const { return m_printed; }
 
     // A tick of the timer through the very call its own timer makes: nothing while the timer is
-    // stopped, and dropped while a handler runs.
+    // stopped, and dropped while a message box is open.
     void deliver_tick(std::string_view timer);
 
 private:

@@ -1,7 +1,10 @@
 #include "testing.h"
 
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QStyleOptionSlider>
+#include <stdexcept>
 
 namespace form_host::testing {
 
@@ -10,15 +13,52 @@ QWidget* control_widget(Host& host, std::string_view control)
     return host.window().findChild<QWidget*>(from_text(control));
 }
 
+void fail_step(const std::string& message, std::source_location where)
+{
+    if (QTest::currentTestFunction() == nullptr)
+        throw std::runtime_error(message);
+    QTest::qFail(message.c_str(), where.file_name(), static_cast<int>(where.line()));
+}
+
+void press(Host& host, std::string_view button, std::source_location where)
+{
+    if (auto* found = qobject_cast<QAbstractButton*>(control_widget(host, button)))
+        found->click();
+    else
+        fail_step(std::string(host.name()) + " has no button named '" + std::string(button) + "'", where);
+}
+
+void activate(QWidget& window)
+{
+    window.activateWindow(); // asks the windowing system, which on X11 takes a round trip
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QApplication::setActiveWindow(&window); // at once; later Qt has only the request above
+#endif
+}
+
+void settle()
+{
+    // Ends when a pass finds nothing to do; the bound keeps a repeating zero-time timer from holding it.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int pass = 0; pass < 1000; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        if (!dispatcher->processEvents(QEventLoop::AllEvents))
+            break;
+    }
+}
+
 StartedForm::StartedForm(const Program& program, Clock clock, Ticks ticks)
     : m_services(std::make_unique<RecordingServices>(std::move(clock), ticks)),
       m_host(std::make_unique<Host>(program, *m_services))
 {
     m_host->start();
-    if (!m_host->ended()) {
-        m_host->window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&m_host->window()));
-    }
+    if (m_host->ended())
+        return;
+    activate(m_host->window());
+    if (!QTest::qWaitForWindowActive(&m_host->window()))
+        fail_step(std::string(program.name) + ": the form's window never became active",
+                  std::source_location::current());
+    settle();
 }
 
 void click(QWidget& widget, QPoint at)

@@ -23,6 +23,7 @@
 #include <sstream>
 
 using namespace form_host;
+using form_host::testing::activate;
 using form_host::testing::answering_boxes;
 using form_host::testing::click;
 using form_host::testing::click_scroll_bar;
@@ -39,6 +40,7 @@ struct ProbeVars
     int clicks = 0;
     int ticks = 0;
     std::vector<int> changes;
+    std::size_t changes_in_click = 0;
     bool shown_at_load = true;
     bool went_past_end = false;
     int past_box = 0;
@@ -63,6 +65,20 @@ void TmrOn_Timer(Form& form)
 void HsbProbe_Change(Form& form)
 {
     form.vars<ProbeVars>().changes.push_back(form.get<ScrollBar>("HsbProbe").value());
+}
+// Sets the bar as a program would, then reads how many Change handlers have run meanwhile.
+void CmdSet_Click(Form& form)
+{
+    auto& bar = form.get<ScrollBar>("HsbProbe");
+    bar.set_value(30);
+    bar.set_value(30); // no change, no event
+    bar.set_value(40);
+    form.vars<ProbeVars>().changes_in_click = form.vars<ProbeVars>().changes.size();
+}
+void CmdSetEnd_Click(Form& form)
+{
+    form.get<ScrollBar>("HsbProbe").set_value(50);
+    form.end();
 }
 void CmdBox_Click(Form& form)
 {
@@ -107,20 +123,24 @@ const FormTable probe_form{.name = "Probe", .caption = "Probe caption", .client 
     {"CmdBox",    Kind::CommandButton, on_form,     {1800, 1650,  900, 375}, Tab{11}, {.caption = "Box"}},
     {"CmdEnd",    Kind::CommandButton, on_form,     {2800, 1650,  900, 375}, Tab{12}, {.caption = "End"}},
     {"CmdFault",  Kind::CommandButton, on_form,     {3300,  600,  900, 375}, Tab{13}, {.caption = "Fault"}},
+    {"CmdSet",    Kind::CommandButton, on_form,     {3300, 2000,  600, 300}, Tab{14}, {.caption = "Set"}},
+    {"CmdSetEnd", Kind::CommandButton, on_form,     {3900, 2000,  600, 300}, Tab{15}, {.caption = "Set, end"}},
     {"TmrOn",     Kind::Timer,         on_form,     no_place, no_tab, {.interval_ms = 100}},
     {"TmrOff",    Kind::Timer,         on_form,     no_place, no_tab, {.enabled = false, .interval_ms = 100}},
     {"ShpProbe",  Kind::Shape,         on_form,     {3000, 1200,  300, 300}, no_tab, {.border_style = 0, .shape = 3, .back_color = colour_red, .back_style = 1, .accessible_name = "Dot"}},
 }};
 
 const Binding probe_bindings[] = {
-    {"Probe",    Event::Load,   Probe_Load},
-    {"CmdGo",    Event::Click,  CmdGo_Click},
-    {"CmdBad",   Event::Click,  CmdBad_Click},
-    {"CmdBox",   Event::Click,  CmdBox_Click},
-    {"CmdEnd",   Event::Click,  CmdEnd_Click},
-    {"CmdFault", Event::Click,  CmdFault_Click},
-    {"TmrOn",    Event::Timer,  TmrOn_Timer},
-    {"HsbProbe", Event::Change, HsbProbe_Change},
+    {"Probe",     Event::Load,   Probe_Load},
+    {"CmdGo",     Event::Click,  CmdGo_Click},
+    {"CmdBad",    Event::Click,  CmdBad_Click},
+    {"CmdBox",    Event::Click,  CmdBox_Click},
+    {"CmdEnd",    Event::Click,  CmdEnd_Click},
+    {"CmdFault",  Event::Click,  CmdFault_Click},
+    {"CmdSet",    Event::Click,  CmdSet_Click},
+    {"CmdSetEnd", Event::Click,  CmdSetEnd_Click},
+    {"TmrOn",     Event::Timer,  TmrOn_Timer},
+    {"HsbProbe",  Event::Change, HsbProbe_Change},
 };
 // clang-format on
 
@@ -280,6 +300,23 @@ private slots:
         QCOMPARE(vars(form).changes, (std::vector<int>{2, 22, 20, 100}));
     }
 
+    // Handlers run one at a time: a Change that a handler's own set raises runs after that handler,
+    // one for each change, unless the handler ended the program.
+    void a_value_set_by_a_handler_raises_change_after_it()
+    {
+        const struct
+        {
+            const char* button;
+            std::vector<int> changes;
+        } cases[] = {{"CmdSet", {40, 40}}, {"CmdSetEnd", {}}};
+        for (const auto& set : cases) {
+            StartedForm form(probe);
+            click(form.widget(set.button));
+            QCOMPARE(vars(form).changes_in_click, 0u);
+            QCOMPARE(vars(form).changes, set.changes);
+        }
+    }
+
     void auto_size_labels_start_as_stored_then_fit_their_caption()
     {
         StartedForm form(probe);
@@ -364,7 +401,7 @@ private slots:
     {
         Host host(probe); // on the Qt services, as a program's main builds it
         host.start();
-        host.window().activateWindow();
+        activate(host.window());
         QVERIFY(QTest::qWaitForWindowActive(&host.window()));
         struct Open
         {
