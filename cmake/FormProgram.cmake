@@ -47,8 +47,10 @@ function(add_form_program name)
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   ship_form_program(${name} summary) # its manual page, from ${name}.man beside its sources
   register_form_program(${name} ${arg_FACTS} "${summary}" ${arg_LIBRARIES})
-  add_test(NAME ${name}_version_record
-           COMMAND ${PROJECT_SOURCE_DIR}/cmake/check_version_record $<TARGET_FILE:${name}> ${name} ${PROJECT_VERSION})
+  if(BUILD_TESTING)
+    add_test(NAME ${name}_version_record
+             COMMAND ${PROJECT_SOURCE_DIR}/cmake/check_version_record $<TARGET_FILE:${name}> ${name} ${PROJECT_VERSION})
+  endif()
 endfunction()
 
 # add_form_test(<name> SOURCES <test sources> LIBRARIES <what it tests>)

@@ -2,7 +2,7 @@
 # top directory, when all are known, the registry is written for those that read the list:
 #   form_registry           a library whose registered_programs() returns every program's facts
 #                           (form_host/testing/program_facts.h), for the desktop tests, the pictures
-#                           and the benchmarks;
+#                           and the benchmarks, and built only with them (BUILD_TESTING);
 #   <build>/form_programs   the names, one a line, for ./run and benchmarks/run;
 #   <build>/readme/*.md     README's parts that list the programs, which the readme_is_current test
 #                           compares with README.md and the readme target writes into it.
@@ -11,12 +11,6 @@
 # The facts source defines <name>::facts, declared in the generated <name>_facts.h that it includes.
 # The summary is the manual page's, in plain text; the program's folder is the current one.
 function(register_form_program name facts summary)
-  set(PROGRAM ${name})
-  set(declared ${PROJECT_BINARY_DIR}/facts)
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/program_facts.h.in ${declared}/${name}_facts.h @ONLY)
-  add_library(${name}_facts STATIC ${facts})
-  target_include_directories(${name}_facts PUBLIC ${declared})
-  target_link_libraries(${name}_facts PUBLIC ${ARGN} form_host_testing)
   # A manual page copied from another program's and left as it was would say the same in every list.
   get_property(programs GLOBAL PROPERTY FORM_PROGRAMS)
   foreach(program IN LISTS programs)
@@ -29,6 +23,15 @@ function(register_form_program name facts summary)
   set_property(GLOBAL PROPERTY FORM_PROGRAM_SUMMARY_${name} "${summary}")
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL PROPERTY FORM_PROGRAM_FOLDER_${name} ${folder})
+  if(NOT BUILD_TESTING)
+    return() # the facts serve only the tests, the pictures and the benchmarks
+  endif()
+  set(PROGRAM ${name})
+  set(declared ${PROJECT_BINARY_DIR}/facts)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/program_facts.h.in ${declared}/${name}_facts.h @ONLY)
+  add_library(${name}_facts STATIC ${facts})
+  target_include_directories(${name}_facts PUBLIC ${declared})
+  target_link_libraries(${name}_facts PUBLIC ${ARGN} form_host_testing)
 endfunction()
 
 # form_programs(<out>): the programs registered so far, for a directory that needs them while it
@@ -103,7 +106,9 @@ function(write_readme_parts programs)
   set(readme_script ${PROJECT_SOURCE_DIR}/cmake/readme_parts.cmake)
   set(arguments -DREADME=${PROJECT_SOURCE_DIR}/README.md -DPARTS=${parts} -DHOST=${PROJECT_SOURCE_DIR}/form_host
                 "-DREGENERATE=cmake --build ${PROJECT_BINARY_DIR} --target readme")
-  add_test(NAME readme_is_current COMMAND ${CMAKE_COMMAND} ${arguments} -DMODE=check -P ${readme_script})
+  if(BUILD_TESTING)
+    add_test(NAME readme_is_current COMMAND ${CMAKE_COMMAND} ${arguments} -DMODE=check -P ${readme_script})
+  endif()
   add_custom_target(readme COMMAND ${CMAKE_COMMAND} ${arguments} -DMODE=write -P ${readme_script} VERBATIM)
 endfunction()
 
@@ -111,6 +116,11 @@ function(write_form_registry)
   get_property(programs GLOBAL PROPERTY FORM_PROGRAMS)
   check_form_program_readers("${programs}")
   write_readme_parts("${programs}")
+  list(JOIN programs "\n" names)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/form_programs CONTENT "${names}\n")
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   set(facts_includes "")
   set(facts_entries "")
   set(facts_libraries "")
@@ -122,7 +132,5 @@ function(write_form_registry)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/form_registry.cpp.in ${PROJECT_BINARY_DIR}/form_registry.cpp @ONLY)
   add_library(form_registry STATIC ${PROJECT_BINARY_DIR}/form_registry.cpp)
   target_link_libraries(form_registry PUBLIC ${facts_libraries})
-  list(JOIN programs "\n" names)
-  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/form_programs CONTENT "${names}\n")
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL write_form_registry)

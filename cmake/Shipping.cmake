@@ -3,22 +3,27 @@
 
 find_program(GZIP gzip REQUIRED)
 
-# The changelog's first entry names the release: its version must be the project's, and its
-# Debian revision and date are the package's and the manual pages'.
+# The package's changelog (Debian's format; the project's version is project()'s): its first entry
+# must be of this version, and its Debian revision and date are the package's and the manual
+# pages'. The revision starts with 0, so that the package the project builds itself is older than a
+# distribution's first upload of the same version (1.00-1). That date is also the package's and the source tarball's time stamp, unless
+# SOURCE_DATE_EPOCH is set when they are packed (packaging/package_settings.cmake).
 set(PACKAGE_CHANGELOG ${PROJECT_SOURCE_DIR}/packaging/changelog)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PACKAGE_CHANGELOG})
 file(STRINGS ${PACKAGE_CHANGELOG} release_line LIMIT_COUNT 1)
 string(REPLACE "." "\\." version_pattern ${PROJECT_VERSION})
-if(NOT release_line MATCHES "^${PROJECT_NAME} \\(${version_pattern}-([0-9]+)\\) ")
-  message(FATAL_ERROR "${PACKAGE_CHANGELOG}: the first entry is not ${PROJECT_NAME} (${PROJECT_VERSION}-<revision>)"
+if(NOT release_line MATCHES "^${PROJECT_NAME} \\(${version_pattern}-(0[A-Za-z0-9.+~]*)\\) ")
+  message(FATAL_ERROR "${PACKAGE_CHANGELOG}: the first entry is not ${PROJECT_NAME} (${PROJECT_VERSION}-0<revision>)"
                       " but: ${release_line}")
 endif()
 set(PACKAGE_REVISION ${CMAKE_MATCH_1})
 file(STRINGS ${PACKAGE_CHANGELOG} signature REGEX "^ -- " LIMIT_COUNT 1)
-if(NOT signature MATCHES ">  [A-Z][a-z][a-z], ([0-9]+ [A-Z][a-z][a-z] [0-9]+) ")
+if(NOT signature MATCHES ">  ([A-Z][a-z][a-z], ([0-9]+ [A-Z][a-z][a-z] [0-9]+) [0-9:]+ [-+][0-9]+)$")
   message(FATAL_ERROR "${PACKAGE_CHANGELOG}: the first entry's signature line has no date: ${signature}")
 endif()
-set(RELEASE_DATE ${CMAKE_MATCH_1})
+set(RELEASE_DATE ${CMAKE_MATCH_2})
+execute_process(COMMAND date --date=${CMAKE_MATCH_1} +%s OUTPUT_VARIABLE RELEASE_EPOCH
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
 # install_gzipped(<file> <destination>): installs <file>.gz, made with gzip -9n, which keeps neither
 # the file's name nor a time stamp, so that two builds of the package give the same bytes.
