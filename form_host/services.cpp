@@ -2,6 +2,7 @@
 
 #include "form_window.h"
 #include "qt_convert.h"
+#include "x11_clients.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -31,7 +32,9 @@ class QtServices final : public Services
 public:
     void message_box(QWidget& window, std::string_view title, std::string_view text) override
     {
-        message_box_for(window, title, text)->exec();
+        const std::unique_ptr<QMessageBox> box = message_box_for(window, title, text);
+        accept_when_withdrawn(*box);
+        box->exec();
     }
 
     void print(FormWindow& window, std::string_view line) override { window.print(from_text(line)); }
