@@ -1,13 +1,17 @@
 #include "display_check.h"
 
+#include "x11_clients.h"
+
 #include <QApplication>
 #include <QRegularExpression>
+#include <QScreen>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <mutex>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace form_host {
@@ -43,6 +47,20 @@ struct Opening
 };
 Opening opening;
 
+// The display a platform plugin opens, as the environment names it; empty for any other plugin.
+std::string display_of(std::string_view plugin)
+{
+    if (plugin == "xcb") {
+        const char* display = variable("DISPLAY");
+        return display != nullptr ? "the X display " + std::string(display) : "an X display, DISPLAY not set";
+    }
+    if (plugin.starts_with("wayland")) {
+        const char* display = variable("WAYLAND_DISPLAY");
+        return "the Wayland display " + std::string(display != nullptr ? display : "wayland-0");
+    }
+    return {};
+}
+
 // What Qt tried, in its order, from the messages it gave on each platform plugin.
 std::string what_was_tried()
 {
@@ -53,15 +71,8 @@ std::string what_was_tried()
         if (!match.hasMatch())
             continue;
         const std::string name = match.captured(1).toStdString();
-        std::string attempt;
-        if (name == "xcb") {
-            const char* display = variable("DISPLAY");
-            attempt = display != nullptr ? "the X display " + std::string(display)
-                                         : "an X display, DISPLAY not set";
-        } else if (name.starts_with("wayland")) {
-            const char* display = variable("WAYLAND_DISPLAY");
-            attempt = "the Wayland display " + std::string(display != nullptr ? display : "wayland-0");
-        } else {
+        std::string attempt = display_of(name);
+        if (attempt.empty()) {
             attempt = "the platform '" + name + "'";
             if (message.text.startsWith(QStringLiteral("Could not find")))
                 attempt += ", which is not installed";
@@ -88,6 +99,23 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     opening.held.push_back({type, QByteArray(context.category), text});
 }
 
+// Without a session bus named, libdbus would start one through dbus-launch, which takes seconds,
+// for a screen reader that cannot be listening on a bus nobody had started. The user's own bus is
+// where the user's service manager puts it; where there is none, Qt finds no bus at once.
+void name_no_new_session_bus()
+{
+    if (variable("DBUS_SESSION_BUS_ADDRESS") != nullptr)
+        return;
+    const char* runtime = variable("XDG_RUNTIME_DIR");
+    const std::string user_bus =
+        "unix:path=" + (runtime != nullptr ? std::string(runtime) : "/run/user/" + std::to_string(getuid())) +
+        "/bus";
+    setenv("DBUS_SESSION_BUS_ADDRESS", user_bus.c_str(), 1);
+}
+
+// Below 16 bits a pixel Qt's raster painter has no engine: the window would map and stay black.
+constexpr int min_depth = 16;
+
 } // namespace
 
 std::unique_ptr<QApplication> open_application(int& argc, char** argv, std::string_view program)
@@ -99,6 +127,7 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv, std::stri
                   << how_to_get_a_display(program) << '\n';
         return nullptr;
     }
+    name_no_new_session_bus();
     opening.program = program;
     opening.previous = qInstallMessageHandler(hold);
     auto application = std::make_unique<QApplication>(argc, argv);
@@ -109,6 +138,15 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv, std::stri
         qt_message_output(message.type, context, message.text);
     }
     opening.held.clear();
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen != nullptr && screen->depth() < min_depth) {
+        std::cerr << program << ": cannot draw a window on "
+                  << display_of(QGuiApplication::platformName().toStdString()) << ", whose screen has "
+                  << screen->depth() << "-bit colour; it needs " << min_depth << " bits or more. "
+                  << how_to_get_a_display(program) << '\n';
+        return nullptr;
+    }
+    report_lost_display(program);
     return application;
 }
 

@@ -6,6 +6,7 @@
 #include "qt_controls.h"
 #include "run_time_error.h"
 #include "table_check.h"
+#include "x11_clients.h"
 
 #include <QScopedValueRollback>
 #include <iostream>
@@ -74,6 +75,7 @@ void Host::start()
     if (m_ended)
         return;
     m_window->show_at(m_program.form.start_up);
+    close_when_destroyed(*m_window);
 }
 
 QWidget& Host::window()

@@ -106,6 +106,25 @@ QString time_format_with_seconds(const QLocale& locale)
     return result.remove(QStringLiteral("()")).remove(QStringLiteral("[]")).simplified();
 }
 
+// The zero of the digits the locale writes its times in. A time in a format of one's own is written
+// in the digits of the locale's numbers instead, which differ when times and numbers come from
+// different regional formats (LC_TIME and LC_NUMERIC).
+QChar time_zero(const QLocale& locale)
+{
+    for (const QChar c : locale.toString(QTime(0, 0), QLocale::ShortFormat))
+        if (c.digitValue() == 0)
+            return c;
+    return u'0';
+}
+
+QString in_digits_of(QString text, QChar zero)
+{
+    for (QChar& c : text)
+        if (const int value = c.digitValue(); value >= 0)
+            c = QChar(zero.unicode() + value);
+    return text;
+}
+
 } // namespace
 
 QFont table_font(const Font& font)
@@ -130,13 +149,14 @@ const std::string& ClockTexts::text(ClockText which, const QDateTime& now)
     if (locale != m_locale || m_time_format.isEmpty()) { // the user's regional format changed
         m_locale = locale;
         m_time_format = time_format_with_seconds(locale);
+        m_time_zero = time_zero(locale);
         m_texts = {};
     }
     Formatted& formatted = m_texts.at(static_cast<std::size_t>(which));
     const qint64 second = now.date().toJulianDay() * 86400 + now.time().msecsSinceStartOfDay() / 1000;
     if (second == formatted.second)
         return formatted.text;
-    const auto time = [&] { return locale.toString(now.time(), m_time_format); };
+    const auto time = [&] { return in_digits_of(locale.toString(now.time(), m_time_format), m_time_zero); };
     const auto date = [&] { return locale.toString(now.date(), QLocale::ShortFormat); };
     switch (which) {
     case ClockText::Time:

@@ -51,6 +51,7 @@ private:
 
     QLocale m_locale;
     QString m_time_format; // m_locale's
+    QChar m_time_zero;     // the digit zero of m_locale's times
     std::array<Formatted, 3> m_texts;
 };
 std::string decimal_separator();

@@ -1,6 +1,7 @@
 #include "services.h"
 
 #include "qt_convert.h"
+#include "x11_clients.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -30,7 +31,9 @@ class QtServices final : public Services
 public:
     void message_box(QWidget& window, std::string_view title, std::string_view text) override
     {
-        message_box_for(window, title, text)->exec();
+        const std::unique_ptr<QMessageBox> box = message_box_for(window, title, text);
+        accept_when_withdrawn(*box);
+        box->exec();
     }
 
     void printed(std::string_view) override {}

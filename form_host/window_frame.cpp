@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace form_host {
 namespace {
@@ -13,8 +14,11 @@ void move_frame_to_centre(QWidget& window)
     const QScreen* screen = window.screen();
     if (screen == nullptr)
         return;
+    const QRect area = screen->availableGeometry();
     QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(area.center());
+    // A frame bigger than the area keeps its top-left corner there: the title bar and its close box.
+    frame.moveTopLeft(QPoint(std::max(frame.left(), area.left()), std::max(frame.top(), area.top())));
     if (frame.topLeft() != window.frameGeometry().topLeft())
         window.move(frame.topLeft());
 }

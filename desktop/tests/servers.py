@@ -80,10 +80,11 @@ class Session:
         env["LC_ALL"] = "C.UTF-8"
         return env
 
-    def xvfb(self):
-        """An X server on a display number of its own choosing (-displayfd): the DISPLAY value."""
+    def xvfb(self, screen=SCREEN, depth=24):
+        """An X server on a display number of its own choosing (-displayfd): the DISPLAY value. The
+        server is the newest of the session's processes."""
         return ":" + self.start_reporting(
-            lambda fd: ["Xvfb", "-displayfd", fd, "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+            lambda fd: ["Xvfb", "-displayfd", fd, "-screen", "0", f"{screen[0]}x{screen[1]}x{depth}",
                         "-nolisten", "tcp"], "Xvfb", "display number")
 
     def session_bus(self):
