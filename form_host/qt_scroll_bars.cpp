@@ -3,6 +3,7 @@
 #include "run_time_error.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
 
@@ -39,6 +40,24 @@ protected:
         triggerAction(towards_max ? SliderSingleStepAdd : SliderSingleStepSub);
         event->accept();
     }
+
+    // Styles mark no focus on a scroll bar, or only after a key moved it there, yet a form may
+    // start with the focus on one: a focused bar wears a ring of the palette's highlight around
+    // its edge, two pixels wide, which stands out in light and dark schemes alike.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), focus_ring_width, Qt::SolidLine,
+                            Qt::SquareCap, Qt::MiterJoin));
+        const int inset = focus_ring_width / 2; // the pen straddles its line
+        painter.drawRect(rect().adjusted(inset, inset, -inset, -inset));
+    }
+
+private:
+    static constexpr int focus_ring_width = 2;
 };
 
 class ScrollAdapter final : public Adapter<ScrollBar, ScrollBarWidget>

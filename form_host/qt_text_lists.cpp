@@ -23,11 +23,16 @@ ListIndex to_list_index(std::string_view control, int row)
     return static_cast<ListIndex>(row);
 }
 
-// doing: what the operation does to the item, as its error message says.
-void require_item(std::string_view doing, std::string_view control, ListIndex index, int count)
+// doing: what the operation does to the item, as its error message says. The message names the
+// list as its user knows it, by its accessible name and what it is ("Faculties list"), never by
+// the name the program's code gives it.
+void require_item(std::string_view doing, const QWidget& list, std::string_view what, ListIndex index,
+                  int count)
 {
-    if (index < 0 || index >= count)
-        fail_no_item(control, doing, index, count);
+    if (index >= 0 && index < count)
+        return;
+    const std::string name = list.accessibleName().toStdString();
+    fail_no_item(name.empty() ? std::string(what) : name + ' ' + std::string(what), doing, index, count);
 }
 
 // A field keeps all that is typed or pasted into it, not the toolkit's default 32767 characters.
@@ -189,7 +194,7 @@ public:
 
     void remove_item(ListIndex index) override
     {
-        require_item("remove", name(), index, list_count());
+        require_item("remove", w(), "list", index, list_count());
         const bool was_selected = index == w().selected_row();
         delete w().takeItem(index);
         if (was_selected) // the selection goes with its item, as in the combo box
@@ -200,7 +205,7 @@ public:
 
     std::string list(ListIndex index) const override
     {
-        require_item("read", name(), index, list_count());
+        require_item("read", w(), "list", index, list_count());
         return w().item(index)->text().toStdString();
     }
 
@@ -338,7 +343,7 @@ public:
 
     void remove_item(ListIndex index) override
     {
-        require_item("remove", name(), index, list_count());
+        require_item("remove", w(), "combo box", index, list_count());
         const Unannounced quiet;
         const bool was_selected = index == w().currentIndex();
         const QString shown = w().currentText();
@@ -353,7 +358,7 @@ public:
 
     std::string list(ListIndex index) const override
     {
-        require_item("read", name(), index, list_count());
+        require_item("read", w(), "combo box", index, list_count());
         return w().itemText(index).toStdString();
     }
 

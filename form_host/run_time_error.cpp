@@ -20,22 +20,23 @@ void fail_outside(std::string_view operation, std::string_view control, std::str
     throw RunTimeError(message);
 }
 
-void fail_no_item(std::string_view control, std::string_view doing, int index, int count)
+void fail_no_item(std::string_view known_as, std::string_view doing, int index, int count)
 {
     std::string message;
     if (count == 0) {
-        message.append(control).append(" is empty, so there is no item to ").append(doing);
+        message.append("The ").append(known_as).append(" is empty, so there is no item to ").append(doing);
         message.append(". Add an item first.");
     } else if (index == -1) { // what a list's ListIndex is while nothing is selected
-        message.append("Nothing is selected in ").append(control).append(", so there is no item to ");
+        message.append("Nothing is selected in the ").append(known_as).append(", so there is no item to ");
         message.append(doing).append(". Select an item first.");
+    } else if (index < 0) {
+        message.append("The ").append(known_as).append(
+            " has no item before its first, so there is no item to ");
+        message.append(doing).append(".");
     } else {
-        const std::string at = std::to_string(index);
-        message.append("There is no item ").append(at).append(" in ").append(control).append(" to ");
-        message.append(doing).append(". (Index ").append(at).append(" is outside the list; ");
-        message.append(count == 1 ? "the only valid index is 0"
-                                  : "valid indices: 0 to " + std::to_string(count - 1));
-        message.append(".)");
+        message.append("The ").append(known_as).append(" has only ").append(std::to_string(count));
+        message.append(count == 1 ? " item" : " items").append(", so there is no item ");
+        message.append(std::to_string(index + 1)).append(" to ").append(doing).append(".");
     }
     throw RunTimeError(message);
 }

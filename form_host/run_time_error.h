@@ -24,8 +24,9 @@ public:
 std::string value_text(double value);
 
 // Throws the failure of an operation that needs the item at index of a list of count items, which
-// has none there: what happened and what to do in plain words, then the index when it says more.
-// doing is what the operation would have done to the item: "remove", "read".
-[[noreturn]] void fail_no_item(std::string_view control, std::string_view doing, int index, int count);
+// has none there: what happened and what to do in plain words, counting items from 1 as people do.
+// known_as is the list as its user knows it, without an article: "Faculties list". doing is what the
+// operation would have done to the item: "remove", "read".
+[[noreturn]] void fail_no_item(std::string_view known_as, std::string_view doing, int index, int count);
 
 } // namespace form_host

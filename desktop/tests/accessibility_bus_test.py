@@ -299,7 +299,7 @@ def error_box_speaks_plainly(app, frame):
     focused_on(Role.PUSH_BUTTON, 'OK', since)
     box = wait_for('the error box', lambda: app.get_child_at_index(1) if app.get_child_count() > 1 else None)
     texts = [node.get_name() for node in walk(box) if node.get_role() == Role.LABEL]
-    wanted = 'Nothing is selected in CmbFaculty, so there is no item to remove. Select an item first.'
+    wanted = 'Nothing is selected in the Faculties combo box, so there is no item to remove. Select an item first.'
     check(wanted in texts, 'the error box says %s' % texts)
     key(RETURN)
     wait_for('the error box to close', lambda: app.get_child_count() == 1)

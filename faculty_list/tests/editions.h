@@ -19,12 +19,13 @@ using form_host::testing::StartedForm;
 struct Edition
 {
     const form_host::Program& program;
-    const char* list;  // the list control
-    const char* focus; // the first control in tab order, which has the focus at start
+    const char* list;     // the list control
+    const char* focus;    // the first control in tab order, which has the focus at start
+    const char* known_as; // the list control as the user knows it, and error boxes name it
 };
 
-inline const Edition quiz_edition{facultyquiz::program, "LstFaculty", "CmdAdd"};
-inline const Edition combo_edition{facultycombo::program, "CmbFaculty", "CmbFaculty"};
+inline const Edition quiz_edition{facultyquiz::program, "LstFaculty", "CmdAdd", "Faculties list"};
+inline const Edition combo_edition{facultycombo::program, "CmbFaculty", "CmbFaculty", "Faculties combo box"};
 inline const Edition editions[] = {quiz_edition, combo_edition};
 
 inline const QStringList faculties{"Eng", "Med", "Pha", "Edu", "Sci"};

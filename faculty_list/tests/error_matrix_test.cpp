@@ -25,8 +25,8 @@ void bring_to(StartedForm& form, const Edition& edition, State state)
 Q_DECLARE_METATYPE(State)
 
 // Every run-time error a user can reach from the window: the box names the program, says in plain
-// words what happened to which control and what to do, and gives the index where it tells more;
-// afterwards nothing is lost and the program goes on.
+// words what happened to which control, named as the user knows it, and what to do, counting items
+// from 1; afterwards nothing is lost and the program goes on.
 class ErrorMatrixTest : public QObject
 {
     Q_OBJECT
@@ -46,26 +46,26 @@ private slots:
             const char* message;
         } cases[] = {
             {"after start, Remove", State::Started, "CmdRemove",
-             "Nothing is selected in %1, so there is no item to remove. Select an item first."},
+             "Nothing is selected in the %1, so there is no item to remove. Select an item first."},
             {"after start, Print To MsgBox", State::Started, "CmdPrintM",
-             "Nothing is selected in %1, so there is no item to read. Select an item first."},
+             "Nothing is selected in the %1, so there is no item to read. Select an item first."},
             {"after Clear, Remove", State::Cleared, "CmdRemove",
-             "%1 is empty, so there is no item to remove. Add an item first."},
+             "The %1 is empty, so there is no item to remove. Add an item first."},
             {"after Clear, Print To MsgBox", State::Cleared, "CmdPrintM",
-             "%1 is empty, so there is no item to read. Add an item first."},
+             "The %1 is empty, so there is no item to read. Add an item first."},
             {"after Clear, Print To Form", State::Cleared, "CmdPrintF",
-             "%1 is empty, so there is no item to read. Add an item first."},
+             "The %1 is empty, so there is no item to read. Add an item first."},
             {"down to one, Remove", State::DownToOne, "CmdRemove",
-             "Nothing is selected in %1, so there is no item to remove. Select an item first."},
+             "Nothing is selected in the %1, so there is no item to remove. Select an item first."},
             {"down to one, Print To MsgBox", State::DownToOne, "CmdPrintM",
-             "Nothing is selected in %1, so there is no item to read. Select an item first."},
+             "Nothing is selected in the %1, so there is no item to read. Select an item first."},
             {"down to one, Print To Form", State::DownToOne, "CmdPrintF",
-             "There is no item 1 in %1 to read. (Index 1 is outside the list; the only valid index is 0.)"},
+             "The %1 has only 1 item, so there is no item 2 to read."},
         };
         for (const Edition& edition : editions)
             for (const auto& row : cases)
                 QTest::addRow("%s: %s", edition.program.name.data(), row.name)
-                    << &edition << row.state << row.button << QString(row.message).arg(edition.list);
+                    << &edition << row.state << row.button << QString(row.message).arg(edition.known_as);
     }
 
     void each_reachable_error_shows_a_clear_box_and_loses_nothing()

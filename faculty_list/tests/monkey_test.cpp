@@ -14,7 +14,9 @@ namespace {
 class FacultyListCheck final : public MonkeyCheck
 {
 public:
-    FacultyListCheck(std::string_view program, std::string_view list) : m_program(program), m_list(list) {}
+    FacultyListCheck(std::string_view program, std::string_view list, QString known_as)
+        : m_program(program), m_list(list), m_known_as(std::move(known_as))
+    {}
 
     void started(Host& host) override { m_items = items_of(host.get<ListControl>(m_list)); }
 
@@ -60,15 +62,15 @@ private:
 
     bool box_text_allowed(const QString& text, const QStringList& items) const
     {
-        const QString list = from_text(m_list);
         return text == "Correct!" || text == "Wrong!!" || items.contains(text) ||
-               text.startsWith("Nothing is selected in " + list + ", so there is no item to ") ||
-               text.startsWith(list + " is empty, so there is no item to ") ||
-               (text.startsWith("There is no item ") && text.contains(" in " + list + " to "));
+               text.startsWith("Nothing is selected in the " + m_known_as + ", so there is no item to ") ||
+               text.startsWith("The " + m_known_as + " is empty, so there is no item to ") ||
+               text.startsWith("The " + m_known_as + " has only ");
     }
 
     std::string_view m_program;
     std::string_view m_list;
+    QString m_known_as;
     QStringList m_items;
 };
 
@@ -83,16 +85,21 @@ private slots:
     {
         QTest::addColumn<const Program*>("program");
         QTest::addColumn<QString>("list");
-        QTest::newRow("facultyquiz") << &facultyquiz::program << "LstFaculty";
-        QTest::newRow("facultycombo") << &facultycombo::program << "CmbFaculty";
+        QTest::addColumn<QString>("known_as");
+        QTest::newRow("facultyquiz") << &facultyquiz::program << "LstFaculty"
+                                     << "Faculties list";
+        QTest::newRow("facultycombo") << &facultycombo::program << "CmbFaculty"
+                                      << "Faculties combo box";
     }
 
     void both_editions_keep_their_invariants()
     {
         QFETCH(const Program*, program);
         QFETCH(QString, list);
+        QFETCH(QString, known_as);
         const std::string list_name = list.toStdString();
-        expect_invariants_kept(*program, [&] { return FacultyListCheck(program->name, list_name); });
+        expect_invariants_kept(*program,
+                               [&] { return FacultyListCheck(program->name, list_name, known_as); });
     }
 };
 

@@ -443,8 +443,8 @@ private slots:
         const auto boxes = answering_boxes([&] { click(form.widget("CmdBad")); });
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].title, QString("probe"));
-        QCOMPARE(boxes[0].text, QString("There is no item 7 in LstProbe to remove. (Index 7 is outside the "
-                                        "list; valid indices: 0 to 1.)"));
+        QCOMPARE(boxes[0].text,
+                 QString("The Things list has only 2 items, so there is no item 8 to remove."));
         QCOMPARE(list.count(), 2); // what ran before the failure stays; nothing after it ran
         QCOMPARE(list.item(1)->text(), QString("before"));
         QVERIFY(!form.host().faulted());

@@ -89,6 +89,31 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(RunTimeError, checked_product(-32768, -1));
     }
 
+    // The cases no program reaches from its window: an index past the last of several items, and
+    // one below -1.
+    void a_missing_item_is_counted_as_people_count_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one past the last")
+            << 5 << "The Faculties list has only 5 items, so there is no item 6 to read.";
+        QTest::newRow("far past the last")
+            << 40 << "The Faculties list has only 5 items, so there is no item 41 to read.";
+        QTest::newRow("before the first")
+            << -3 << "The Faculties list has no item before its first, so there is no item to read.";
+    }
+
+    void a_missing_item_is_counted_as_people_count()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, message);
+        try {
+            fail_no_item("Faculties list", "read", index, 5);
+        } catch (const RunTimeError& error) {
+            QCOMPARE(QString(error.what()), message);
+        }
+    }
+
     void text_to_real_reads_numbers_and_refuses_the_rest()
     {
         StartedForm form(empty);
