@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace form_host {
@@ -230,7 +231,11 @@ FormWindow::FormWindow(const FormTable& form, std::function<void()> closing) : m
 
 Twips FormWindow::outer_width() const
 {
-    return static_cast<Twips>(to_twips(frameGeometry().width()));
+    // The platform's frame as it is now: the widget's copy of it can lag behind a title bar drawn
+    // by the toolkit itself (Wayland), which newer Qt adds after the window is first shown.
+    const QWindow* shown = windowHandle();
+    return static_cast<Twips>(
+        to_twips(shown != nullptr ? shown->frameGeometry().width() : frameGeometry().width()));
 }
 
 void FormWindow::order_tabs(std::vector<std::pair<int, QWidget*>> stops)

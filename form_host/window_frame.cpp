@@ -49,24 +49,42 @@ private:
     QWidget& m_window;
 };
 
-// Undoes a maximised or full-screen state as soon as the window has it. On X11 the window manager
-// takes the state back. A Wayland compositor does not: once the client has acknowledged a maximised
-// state, its next frame must fill the size that came with it or the compositor ends the connection,
-// so the window is shown anew, as a new surface in the normal state.
+// Undoes a maximised or full-screen state as soon as the window has it, and any other size the
+// window manager gives it. On X11 the window manager takes the state back. A Wayland compositor does
+// not: once the client has acknowledged a maximised state, its next frame must fill the size that
+// came with it or the compositor ends the connection, so the window is shown anew, as a new surface
+// in the normal state. Newer Qt commits that frame before the state change reaches this filter, and
+// a maximum size would hold it at the window's own size: on Wayland the size is kept here alone.
 class FixedSize final : public QObject
 {
 public:
-    explicit FixedSize(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    explicit FixedSize(QWidget& window) : QObject(&window), m_size(window.size())
+    {
+        window.installEventFilter(this);
+        if (on_wayland())
+            window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         constexpr Qt::WindowStates resizing = Qt::WindowMaximized | Qt::WindowFullScreen;
         auto& window = static_cast<QWidget&>(*watched);
+        if (event->type() == QEvent::Resize && window.size() != m_size) {
+            // Newer Qt tells of a maximised state only after the size that comes with it.
+            QMetaObject::invokeMethod(
+                this,
+                [&window, this] {
+                    if (!(window.windowState() & resizing))
+                        window.resize(m_size);
+                },
+                Qt::QueuedConnection);
+            return false;
+        }
         if (event->type() != QEvent::WindowStateChange || !(window.windowState() & resizing))
             return false;
         const Qt::WindowStates kept = window.windowState() & ~resizing;
-        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        if (on_wayland()) {
             window.hide();
             window.setWindowState(kept);
             window.show();
@@ -75,6 +93,11 @@ protected:
         }
         return false;
     }
+
+private:
+    static bool on_wayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+
+    const QSize m_size;
 };
 
 } // namespace

@@ -15,8 +15,13 @@
  * the last one, and gives the size and states of the last it acknowledged: what it agreed to.
  */
 #include <errno.h>
-#include <libweston-desktop/libweston-desktop.h>
 #include <libweston/libweston.h>
+#include <libweston/version.h>
+#if WESTON_VERSION_MAJOR >= 12
+#include <libweston/desktop.h>
+#else
+#include <libweston-desktop/libweston-desktop.h>
+#endif
 #include <linux/input-event-codes.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -29,15 +34,26 @@
 
 WL_EXPORT int wet_module_init(struct weston_compositor* compositor, int* argc, char* argv[]);
 
-/* Exported by libweston 10 for its backends and declared in its private backend.h, which is not
- * installed: a seat of the probe's own, for the pointer a headless weston lacks. */
+/* Exported by libweston for its backends and declared in its private backend.h, which is not
+ * installed: a seat of the probe's own, for the pointer a headless weston lacks. Weston 12 gave
+ * positions as coordinates rather than two doubles; weston 16 takes each input as an event. */
 void weston_seat_init(struct weston_seat* seat, struct weston_compositor* compositor, const char* name);
 int weston_seat_init_pointer(struct weston_seat* seat);
 int weston_seat_init_keyboard(struct weston_seat* seat, struct xkb_keymap* keymap);
+void notify_pointer_frame(struct weston_seat* seat);
+#if WESTON_VERSION_MAJOR >= 16
+void notify_motion(const struct weston_pointer_motion_event* event);
+void notify_button(const struct weston_pointer_button_event* event);
+#else
+#if WESTON_VERSION_MAJOR >= 12
+void notify_motion_absolute(struct weston_seat* seat, const struct timespec* time,
+                            struct weston_coord_global pos);
+#else
 void notify_motion_absolute(struct weston_seat* seat, const struct timespec* time, double x, double y);
+#endif
 void notify_button(struct weston_seat* seat, const struct timespec* time, int32_t button,
                    enum wl_pointer_button_state state);
-void notify_pointer_frame(struct weston_seat* seat);
+#endif
 
 struct toplevel_configure
 {
@@ -236,6 +252,46 @@ static bool shown(struct weston_surface* surface)
     return false;
 }
 
+static void move_pointer(struct weston_seat* seat, struct timespec* now, double x, double y)
+{
+#if WESTON_VERSION_MAJOR >= 16
+    struct weston_pointer_motion_event event;
+    struct weston_coord_global position = {{x, y}};
+    weston_pointer_motion_event_init(&event, now, seat, WESTON_POINTER_MOTION_ABS, &position, NULL, NULL);
+    notify_motion(&event);
+#elif WESTON_VERSION_MAJOR >= 12
+    notify_motion_absolute(seat, now, (struct weston_coord_global){{x, y}});
+#else
+    notify_motion_absolute(seat, now, x, y);
+#endif
+    notify_pointer_frame(seat);
+}
+
+static void press_left(struct weston_seat* seat, struct timespec* now, enum wl_pointer_button_state state)
+{
+#if WESTON_VERSION_MAJOR >= 16
+    struct weston_pointer_button_event event;
+    weston_pointer_button_event_init(&event, now, seat, BTN_LEFT, state);
+    notify_button(&event);
+#else
+    notify_button(seat, now, BTN_LEFT, state);
+#endif
+    notify_pointer_frame(seat);
+}
+
+/* Where the view's surface has its top left corner in the compositor's space. */
+static void origin_of(struct weston_view* view, double* x, double* y)
+{
+#if WESTON_VERSION_MAJOR >= 12
+    struct weston_coord_global origin = weston_view_get_pos_offset_global(view);
+    *x = origin.c.x;
+    *y = origin.c.y;
+#else
+    *x = view->geometry.x;
+    *y = view->geometry.y;
+#endif
+}
+
 /* Clicks only once the pointer is over the window: the compositor picks the view under the pointer
  * from the views it has drawn, so a window mapped since its last repaint is not yet found there. */
 static bool click(struct probe* probe, struct weston_surface* surface, int x, int y)
@@ -244,18 +300,16 @@ static bool click(struct probe* probe, struct weston_surface* surface, int x, in
     struct weston_geometry geometry = weston_desktop_surface_get_geometry(desktop);
     struct weston_view* view = wl_container_of(surface->views.next, view, surface_link);
     struct timespec now;
+    double origin_x, origin_y;
     if (wl_list_empty(&surface->views))
         return false;
     clock_gettime(CLOCK_MONOTONIC, &now);
-    notify_motion_absolute(&probe->seat, &now, view->geometry.x + geometry.x + x,
-                           view->geometry.y + geometry.y + y);
-    notify_pointer_frame(&probe->seat);
+    origin_of(view, &origin_x, &origin_y);
+    move_pointer(&probe->seat, &now, origin_x + geometry.x + x, origin_y + geometry.y + y);
     if (!probe->seat.pointer_state->focus || probe->seat.pointer_state->focus->surface != surface)
         return false;
-    notify_button(&probe->seat, &now, BTN_LEFT, WL_POINTER_BUTTON_STATE_PRESSED);
-    notify_pointer_frame(&probe->seat);
-    notify_button(&probe->seat, &now, BTN_LEFT, WL_POINTER_BUTTON_STATE_RELEASED);
-    notify_pointer_frame(&probe->seat);
+    press_left(&probe->seat, &now, WL_POINTER_BUTTON_STATE_PRESSED);
+    press_left(&probe->seat, &now, WL_POINTER_BUTTON_STATE_RELEASED);
     return true;
 }
 
