@@ -404,20 +404,47 @@ def results_are_heard(session):
     check(shape.get_description() == '1510 wide, 710 high, in twips', 'shape: %r' % shape.get_description())
 
 
-def clock_labels_speak_on_change(session):
+def ticks_of(label, changes):
+    """Waits, by what the label reads, for the ticks to show changes new texts on it."""
+    shown = [text_of(label)]
+
+    def moved_on():
+        text = text_of(label)
+        if text != shown[-1]:
+            shown.append(text)
+        return len(shown) > changes
+    wait_for('%d new texts on %s' % (changes, label.get_name()), moved_on, changes + DEADLINE)
+    return shown
+
+
+def clocks_answer_what_is_asked(session):
     app, frame = window_is_a_frame(session, 'clocktimers', 'Time/Date Display')
     label = find(frame, Role.LABEL, 'G1')
     press(find(frame, Role.RADIO_BUTTON, 'Time'))
     since = len(heard)
-    # Ten ticks a second rewrite each label; it is said only when its text changes: G2, with neither
-    # of its boxes checked, stays empty and is never said.
+    # Ten ticks a second rewrite each label. Show is answered once, by the first time shown; G2, with
+    # neither of its boxes checked, stays empty and is never said.
     press(find(frame, Role.PUSH_BUTTON, 'Show G2'))
     press(find(frame, Role.PUSH_BUTTON, 'Show G1'))
-    said_texts = wait_for('three announcements of G1',
-                          lambda: (lambda a: a if len(a) >= 3 else None)(announcements(since)))
-    check(all(a.startswith('G1 ') for a in said_texts), 'announced: %s' % said_texts)
-    check(all(a != b for a, b in zip(said_texts, said_texts[1:])), 'said twice: %s' % said_texts)
-    check(text_of(label) != '', 'G1 reads nothing')
+    answer = wait_for('the answer to Show G1', lambda: announcements(since))[0]
+    check(answer.startswith('G1 '), 'Show G1 answered %r' % answer)
+    shown = ticks_of(label, 5)
+    check(announcements(since) == [answer], 'while the clock ran %s, it said %s' % (shown, announcements(since)))
+    # A change of option is asked too: the date it brings is said, and then nothing more.
+    since = len(heard)
+    press(find(frame, Role.RADIO_BUTTON, 'Date'))
+    answer = wait_for('the answer to Date', lambda: announcements(since))[0]
+    check(answer == 'G1 ' + text_of(label), 'Date answered %r' % answer)
+
+    # Another window takes the activation: what is asked of this one is not said.
+    since = len(heard)
+    session.start('tempconvert')
+    wait_heard('the clocks losing the activation', lambda e: e.type == 'window:deactivate'
+               and e.name == 'Time/Date Display', since)
+    since = len(heard)
+    press(find(frame, Role.RADIO_BUTTON, 'Time'))
+    ticks_of(label, 2)
+    check(not announcements(since), 'the inactive clocks said %s' % announcements(since))
 
 
 def fields_keep_their_selection_quiet(session):
@@ -438,7 +465,7 @@ GROUPS = {
     'faculty_list': faculty_list,
     'combo_boxes': combo_boxes,
     'results': results_are_heard,
-    'clock': clock_labels_speak_on_change,
+    'clock': clocks_answer_what_is_asked,
     'fields': fields_keep_their_selection_quiet,
 }
 
