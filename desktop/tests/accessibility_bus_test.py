@@ -234,11 +234,17 @@ def combo_boxes(session):
         combo = find(frame, Role.COMBO_BOX)
         check(combo.get_name() == name, '%s: combo box named %r' % (program, combo.get_name()))
         check(text_of(find(combo, Role.TEXT)) == text, '%s: combo box text' % program)
+        check(text_of(combo) == text, '%s: combo box reads %r' % (program, text_of(combo)))
         check(find(combo, Role.LIST).get_name() == name, '%s: its drop-down list unnamed' % program)
-        # The name stays whatever is typed or picked.
-        find(combo, Role.TEXT).get_editable_text_iface().set_text_contents('typed')
-        dispatch_pending()
-        check(combo.get_name() == name, '%s: combo box renamed %r' % (program, combo.get_name()))
+        # The name stays whatever is typed or picked. What it shows is its own text, which review
+        # reads; its field is not named, so that it is not heard as holding its name when empty.
+        field = find(combo, Role.TEXT)
+        for typed in ('typed', ''):
+            field.get_editable_text_iface().set_text_contents(typed)
+            dispatch_pending()
+            check(combo.get_name() == name, '%s: combo box renamed %r' % (program, combo.get_name()))
+            check(text_of(combo) == typed, '%s: combo box reads %r' % (program, text_of(combo)))
+            check(field.get_name() == '', '%s: its field named %r' % (program, field.get_name()))
         session.stop(session.programs[-1])
 
 
