@@ -282,7 +282,8 @@ def removing_passes_through_no_other_item(session):
 def printed_lines_are_text(frame):
     surface = find(frame, Role.LABEL, 'Printed')
     check(text_of(surface) == '', 'printed text at start: %r' % text_of(surface))
-    check(not surface.get_state_set().contains(Atspi.StateType.SHOWING), 'an empty print surface shows')
+    # It shows from the start: a screen reader that met it hidden would keep it hidden.
+    check(surface.get_state_set().contains(Atspi.StateType.SHOWING), 'an empty print surface hides')
     for lines in (['Med'], ['Med', 'Med']):
         since = len(heard)
         press(find(frame, Role.PUSH_BUTTON, 'Print To Form'))
@@ -291,8 +292,16 @@ def printed_lines_are_text(frame):
         said('Med', since)
         check(text_of(surface) == '\n'.join(lines), 'printed text: %r' % text_of(surface))
         check(surface.get_state_set().contains(Atspi.StateType.SHOWING), 'the print surface does not show')
-    line = surface.get_text_iface().get_text_at_offset(4, Atspi.TextBoundaryType.LINE_START)
+    text = surface.get_text_iface()
+    line = text.get_text_at_offset(4, Atspi.TextBoundaryType.LINE_START)
     check(line.content.rstrip('\n') == 'Med' and line.start_offset == 4, 'second line: %r' % line.content)
+    # Each line keeps to its own row, its end included, so that review reads the lines apart.
+    rows = []
+    for offset in (0, 4):
+        line = text.get_text_at_offset(offset, Atspi.TextBoundaryType.LINE_START)
+        rows.append(Atspi.Text.get_range_extents(text, line.start_offset, line.end_offset, Atspi.CoordType.SCREEN))
+    check(rows[0].y + rows[0].height <= rows[1].y, 'the first line reaches into the second: %s' %
+          [(r.y, r.height) for r in rows])
 
 
 def error_box_speaks_plainly(app, frame):
