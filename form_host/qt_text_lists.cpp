@@ -36,20 +36,16 @@ void keep_all_text(QLineEdit& field)
     field.setMaxLength(std::numeric_limits<int>::max());
 }
 
-// A text field selects all its text when Tab enters it, before the focus is announced, and drops the
-// selection when the focus leaves, after which the focus is announced elsewhere: neither is news to
-// a screen reader, which would say "selected" and "unselected" for the control it is leaving.
+// A text field selects all its text when Tab enters it, and that selection is heard: it is how a
+// screen reader says the field's content. It drops the selection when the focus leaves, after
+// which the focus is announced elsewhere: no news, which a screen reader would say as "unselected"
+// for the control it is leaving.
 class TextField final : public QLineEdit
 {
 public:
     using QLineEdit::QLineEdit;
 
 protected:
-    void focusInEvent(QFocusEvent* event) override
-    {
-        const Unannounced quiet;
-        QLineEdit::focusInEvent(event);
-    }
     void focusOutEvent(QFocusEvent* event) override
     {
         const Unannounced quiet;

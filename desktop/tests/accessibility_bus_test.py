@@ -299,7 +299,8 @@ def printed_lines_are_text(frame):
     rows = []
     for offset in (0, 4):
         line = text.get_text_at_offset(offset, Atspi.TextBoundaryType.LINE_START)
-        rows.append(Atspi.Text.get_range_extents(text, line.start_offset, line.end_offset, Atspi.CoordType.SCREEN))
+        rows.append(Atspi.Text.get_range_extents(text, line.start_offset, line.end_offset,
+                                                 Atspi.CoordType.SCREEN))
     check(rows[0].y + rows[0].height <= rows[1].y, 'the first line reaches into the second: %s' %
           [(r.y, r.height) for r in rows])
 
@@ -444,8 +445,9 @@ def clocks_answer_what_is_asked(session):
     answer = wait_for('the answer to Show G1', lambda: announcements(since))[0]
     check(answer.startswith('G1 '), 'Show G1 answered %r' % answer)
     shown = ticks_of(label, 5)
-    check(announcements(since) == [answer], 'while the clock ran %s, it said %s' % (shown, announcements(since)))
-    # A change of option is asked too: the date it brings is said, and then nothing more.
+    check(announcements(since) == [answer],
+          'while the clock ran %s, it said %s' % (shown, announcements(since)))
+    # A change of option is asked too: the date it brings is said.
     since = len(heard)
     press(find(frame, Role.RADIO_BUTTON, 'Date'))
     answer = wait_for('the answer to Date', lambda: announcements(since))[0]
@@ -462,18 +464,27 @@ def clocks_answer_what_is_asked(session):
     check(not announcements(since), 'the inactive clocks said %s' % announcements(since))
 
 
-def fields_keep_their_selection_quiet(session):
+def fields_say_their_content_on_entry(session):
     app, frame = window_is_a_frame(session, 'textstyler', 'Text Alignment')
     field = find(frame, Role.TEXT, 'Text')
     field.get_editable_text_iface().set_text_contents('Hello world')
-    # The focus starts in the text box; Tab leaves it, Shift+Tab from it enters the combo box.
-    for shifted, role, name in [(False, Role.RADIO_BUTTON, 'Right'), (True, Role.TEXT, 'Text'),
-                                (True, Role.COMBO_BOX, 'Size'), (False, Role.TEXT, 'Text')]:
+    # The focus starts in the text box; Tab leaves it, Shift+Tab from it enters the combo box's field.
+    # A field Tab enters selects its text, which is heard before the focus, as a screen reader says
+    # the content; the field Tab leaves drops its selection unheard.
+    # shifted, the control entered, and who sends a selection: the entered field, named or not.
+    for shifted, role, name, selecting in [(False, Role.RADIO_BUTTON, 'Right', []),
+                                           (True, Role.TEXT, 'Text', ['Text']),
+                                           (True, Role.COMBO_BOX, 'Size', ['']),
+                                           (False, Role.TEXT, 'Text', ['Text'])]:
         since = len(heard)
         key(TAB, shifted)
-        focused_on(role, name, since)
-        selections = [e for e in heard[since:] if e.type == 'object:text-selection-changed']
-        check(not selections, 'moving to %s said the selection: %s' % (name, selections))
+        focus = heard.index(focused_on(role, name, since))
+        selections = [e.name for e in heard[since:] if e.type == 'object:text-selection-changed']
+        check(selections == selecting, 'moving to %s, the selection was sent by %s' % (name, selections))
+        check(all(e.type != 'object:text-selection-changed' for e in heard[focus:]),
+              'the selection came after the focus on %s' % name)
+    selection = Atspi.Text.get_selection(field.get_text_iface(), 0)
+    check((selection.start_offset, selection.end_offset) == (0, 11), 'Text selects %s' % selection)
 
 
 GROUPS = {
@@ -481,7 +492,7 @@ GROUPS = {
     'combo_boxes': combo_boxes,
     'results': results_are_heard,
     'clock': clocks_answer_what_is_asked,
-    'fields': fields_keep_their_selection_quiet,
+    'fields': fields_say_their_content_on_entry,
 }
 
 
