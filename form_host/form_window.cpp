@@ -41,7 +41,7 @@ private:
 };
 
 // The form's client area, where Print writes its lines: their text, a line each, in order. It shows
-// from the first line on.
+// with its window, empty until the first line: a screen reader keeps the state it first read.
 class PrintSurface final : public FormPart, public ReadOnlyText
 {
 public:
@@ -59,8 +59,44 @@ public:
     {
         QAccessible::State state;
         state.readOnly = true;
-        state.invisible = !form().isVisible() || form().printed().empty(); // flat review skips it
+        state.invisible = !form().isVisible();
         return state;
+    }
+
+    // A line ends before its '\n': a line's place on the screen then stays on its row, where a screen
+    // reader's review reads it apart from the next line.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+        return line_at(offset, start, end);
+    }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, start, end);
+        line_at(offset, start, end);
+        if (*start <= 0) {
+            *start = *end = -1;
+            return {};
+        }
+        return line_at(*start - 1, start, end);
+    }
+
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, start, end);
+        line_at(offset, start, end);
+        if (*end < 0 || *end >= characterCount()) {
+            *start = *end = -1;
+            return {};
+        }
+        return line_at(*end + 1, start, end);
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -87,6 +123,24 @@ public:
     }
 
 private:
+    // The line that holds offset, its '\n' included, from start to end; the last one past the text.
+    QString line_at(int offset, int* start, int* end) const
+    {
+        const std::vector<QString>& lines = form().printed();
+        int line_start = 0;
+        for (const QString& line : lines) {
+            const int line_end = line_start + static_cast<int>(line.size());
+            if (offset <= line_end || &line == &lines.back()) {
+                *start = line_start;
+                *end = line_end;
+                return line;
+            }
+            line_start = line_end + 1;
+        }
+        *start = *end = -1;
+        return {};
+    }
+
     QString all() const override
     {
         QString joined;
@@ -184,10 +238,6 @@ public:
     // Tells screen readers that the print surface has a new last line, and says it.
     void printed_line(const std::vector<QString>& lines)
     {
-        if (lines.size() == 1) {
-            QAccessibleEvent shown(m_surface, QAccessible::ObjectShow);
-            QAccessible::updateAccessibility(&shown);
-        }
         const QString added = lines.size() > 1 ? u'\n' + lines.back() : lines.back();
         QAccessibleTextInsertEvent inserted(
             m_surface, m_surface->characterCount() - static_cast<int>(added.size()), added);

@@ -25,6 +25,11 @@ QAccessibleInterface* given_interface(const QString&, QObject* object)
 
 void unheard(QAccessibleEvent*) {}
 
+NoticeBoard* board_of(QWidget& widget)
+{
+    return dynamic_cast<NoticeBoard*>(QAccessible::queryAccessibleInterface(widget.window()));
+}
+
 } // namespace
 
 void give_interface(const std::type_info& widget_class, MakeInterface make)
@@ -58,8 +63,16 @@ void announce(QWidget& widget, const QString& text)
 {
     if (!QAccessible::isActive())
         return;
-    if (auto* board = dynamic_cast<NoticeBoard*>(QAccessible::queryAccessibleInterface(widget.window())))
+    if (NoticeBoard* board = board_of(widget))
         board->say(text);
+}
+
+void user_asked(QWidget& widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (NoticeBoard* board = board_of(widget))
+        board->asked();
 }
 
 ChangeAnnouncer::ChangeAnnouncer(QWidget& widget, QString name, QString shown)
@@ -73,6 +86,9 @@ void ChangeAnnouncer::changed(const QString& text)
 {
     if (!QAccessible::isActive())
         return;
+    const NoticeBoard* board = board_of(m_widget);
+    if (board == nullptr || board->asks() == m_answered)
+        return; // nobody asked: a clock's tick
     m_pending = text;
     if (m_later.isActive())
         return;
@@ -85,7 +101,9 @@ void ChangeAnnouncer::changed(const QString& text)
 
 void ChangeAnnouncer::say()
 {
-    if (m_pending == m_said)
+    if (const NoticeBoard* board = board_of(m_widget))
+        m_answered = board->asks();
+    if (m_pending == m_said || !m_widget.window()->isActiveWindow())
         return;
     m_said = m_pending;
     m_since.start();

@@ -59,12 +59,18 @@ protected:
     virtual QString all() const = 0;
 };
 
-// The interface of a window that screen readers hear wherever the focus is in it.
+// The interface of a window that screen readers hear wherever the focus is in it. It counts what
+// the user asks of the window's controls, so that only an answer is said, not a change on its own.
 class NoticeBoard
 {
 public:
     virtual ~NoticeBoard() = default;
     virtual void say(const QString& text) = 0;
+    void asked() { ++m_asks; }
+    unsigned asks() const { return m_asks; }
+
+private:
+    unsigned m_asks = 0;
 };
 
 // While one lives, no accessibility event leaves the application: for the steps of an operation
@@ -84,8 +90,13 @@ private:
 // Says text through the notice board of widget's window, as a polite announcement.
 void announce(QWidget& widget, const QString& text);
 
-// Announces a control's changing text, only when it differs from what was last said and at most
-// once a second; a change within the second is said when the second is up, as it then stands.
+// The user has just asked something of widget: pressed it, picked it or set its value.
+void user_asked(QWidget& widget);
+
+// Announces a control's changing text as the answer to what the user asked of the window, so that
+// a clock's ticks are not said; only when its window is active, when the text differs from what
+// was last said, and at most once a second: a change within the second is said when the second is
+// up, as it then stands.
 class ChangeAnnouncer
 {
 public:
@@ -100,6 +111,7 @@ private:
     QString m_name;
     QString m_said;
     QString m_pending;
+    unsigned m_answered = 0; // the asks of the window when it last spoke
     QElapsedTimer m_since;
     QTimer m_later;
 };

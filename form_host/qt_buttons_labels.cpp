@@ -41,7 +41,10 @@ public:
             auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), parent.window());
             QObject::connect(escape, &QShortcut::activated, &w(), &QPushButton::click);
         }
-        QObject::connect(&w(), &QPushButton::clicked, &w(), [this] { raise(); });
+        QObject::connect(&w(), &QPushButton::clicked, &w(), [this] {
+            user_asked(w());
+            raise();
+        });
     }
 };
 

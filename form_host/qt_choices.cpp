@@ -1,10 +1,12 @@
 #include "kinds.h"
+#include "qt_accessible.h"
 #include "qt_controls.h"
 #include "run_time_error.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace form_host {
 namespace {
@@ -41,10 +43,23 @@ public:
     {
         w().setText(from_text(row.props.caption.value_or("")));
         w().setChecked(row.props.value.value_or(truth_false) == truth_true);
+        // Picked by a click, a key or a screen reader's toggle; the option it unchecks asks nothing.
+        QObject::connect(&w(), &QRadioButton::toggled, &w(), [this](bool checked) {
+            if (checked && !m_set_by_code)
+                user_asked(w());
+        });
     }
 
     Truth value() const override { return to_truth(w().isChecked()); }
-    void set_value(Truth value) override { w().setChecked(value != truth_false); }
+
+    void set_value(Truth value) override
+    {
+        const QScopedValueRollback by_code(m_set_by_code, true);
+        w().setChecked(value != truth_false);
+    }
+
+private:
+    bool m_set_by_code = false;
 };
 
 // A user's click only toggles between unchecked and checked; greyed is set by code alone.
@@ -67,6 +82,10 @@ public:
     {
         w().setText(from_text(row.props.caption.value_or("")));
         set_value(row.props.value.value_or(check_unchecked));
+        QObject::connect(&w(), &QCheckBox::stateChanged, &w(), [this] {
+            if (!m_set_by_code)
+                user_asked(w());
+        });
     }
 
     CheckValue value() const override
@@ -87,8 +106,12 @@ public:
         if (value < check_unchecked || value > check_greyed)
             fail_outside("Value", name(), std::to_string(value), "the check box values",
                          "0 unchecked, 1 checked, 2 greyed");
+        const QScopedValueRollback by_code(m_set_by_code, true);
         w().setCheckState(states[value]);
     }
+
+private:
+    bool m_set_by_code = false;
 };
 
 } // namespace

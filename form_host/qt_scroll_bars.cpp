@@ -1,10 +1,12 @@
 #include "kinds.h"
+#include "qt_accessible.h"
 #include "qt_controls.h"
 #include "run_time_error.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 namespace form_host {
@@ -76,7 +78,11 @@ public:
         w().setSingleStep(props.small_change.value_or(1));
         w().setPageStep(props.large_change.value_or(1));
         w().setValue(props.value.value_or(0));
-        QObject::connect(&w(), &QScrollBar::valueChanged, &w(), [this] { raise(); });
+        QObject::connect(&w(), &QScrollBar::valueChanged, &w(), [this] {
+            if (!m_set_by_code)
+                user_asked(w());
+            raise();
+        });
     }
 
     Int16 value() const override { return static_cast<Int16>(w().value()); }
@@ -86,8 +92,12 @@ public:
         if (value < w().minimum() || value > w().maximum())
             fail_outside("Value", name(), std::to_string(value), "the scroll bar's range",
                          std::to_string(w().minimum()) + " to " + std::to_string(w().maximum()));
+        const QScopedValueRollback by_code(m_set_by_code, true);
         w().setValue(value);
     }
+
+private:
+    bool m_set_by_code = false;
 };
 
 } // namespace

@@ -41,20 +41,16 @@ void keep_all_text(QLineEdit& field)
     field.setMaxLength(std::numeric_limits<int>::max());
 }
 
-// A text field selects all its text when Tab enters it, before the focus is announced, and drops the
-// selection when the focus leaves, after which the focus is announced elsewhere: neither is news to
-// a screen reader, which would say "selected" and "unselected" for the control it is leaving.
+// A text field selects all its text when Tab enters it, and that selection is heard: it is how a
+// screen reader says the field's content. It drops the selection when the focus leaves, after
+// which the focus is announced elsewhere: no news, which a screen reader would say as "unselected"
+// for the control it is leaving.
 class TextField final : public QLineEdit
 {
 public:
     using QLineEdit::QLineEdit;
 
 protected:
-    void focusInEvent(QFocusEvent* event) override
-    {
-        const Unannounced quiet;
-        QLineEdit::focusInEvent(event);
-    }
     void focusOutEvent(QFocusEvent* event) override
     {
         const Unannounced quiet;
@@ -221,11 +217,27 @@ public:
 };
 
 // Qt names an editable combo box by its text on Linux; here its name is its name, and its text is
-// its value.
-class AccessibleCombo final : public QAccessibleWidget
+// its value and the text it reads as: what it shows, which a screen reader's review reads.
+class AccessibleCombo final : public QAccessibleWidget, public ReadOnlyText
 {
 public:
     explicit AccessibleCombo(ComboWidget& combo) : QAccessibleWidget(&combo, QAccessible::ComboBox) {}
+    using QAccessibleWidget::text;
+    using ReadOnlyText::text;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // Where the field shows the character.
+    QRect characterRect(int offset) const override
+    {
+        QAccessibleInterface* field = child(1);
+        return field != nullptr ? field->textInterface()->characterRect(offset) : QRect();
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -300,6 +312,7 @@ public:
 
 private:
     QComboBox& combo() const { return *static_cast<QComboBox*>(widget()); }
+    QString all() const override { return combo().currentText(); }
 };
 
 // An editable combo box whose typed text is never inserted and never selects an item by itself:
@@ -316,8 +329,8 @@ public:
         // QComboBox selects the item that matches the typed text when editing finishes.
         QObject::disconnect(w().lineEdit(), &QLineEdit::editingFinished, &w(), nullptr);
         QObject::connect(w().lineEdit(), &QLineEdit::textEdited, &w(), [this] { deselect_keeping_text(); });
-        // The field and the drop-down list carry the combo box's name too.
-        w().lineEdit()->setAccessibleName(w().accessibleName());
+        // The drop-down list carries the combo box's name too; the field does not, so that an empty
+        // one is not heard as holding it.
         w().view()->setAccessibleName(w().accessibleName());
         for (std::string_view item : row.props.items)
             w().addItem(from_text(item));

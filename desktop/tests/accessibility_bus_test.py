@@ -234,11 +234,17 @@ def combo_boxes(session):
         combo = find(frame, Role.COMBO_BOX)
         check(combo.get_name() == name, '%s: combo box named %r' % (program, combo.get_name()))
         check(text_of(find(combo, Role.TEXT)) == text, '%s: combo box text' % program)
+        check(text_of(combo) == text, '%s: combo box reads %r' % (program, text_of(combo)))
         check(find(combo, Role.LIST).get_name() == name, '%s: its drop-down list unnamed' % program)
-        # The name stays whatever is typed or picked.
-        find(combo, Role.TEXT).get_editable_text_iface().set_text_contents('typed')
-        dispatch_pending()
-        check(combo.get_name() == name, '%s: combo box renamed %r' % (program, combo.get_name()))
+        # The name stays whatever is typed or picked. What it shows is its own text, which review
+        # reads; its field is not named, so that it is not heard as holding its name when empty.
+        field = find(combo, Role.TEXT)
+        for typed in ('typed', ''):
+            field.get_editable_text_iface().set_text_contents(typed)
+            dispatch_pending()
+            check(combo.get_name() == name, '%s: combo box renamed %r' % (program, combo.get_name()))
+            check(text_of(combo) == typed, '%s: combo box reads %r' % (program, text_of(combo)))
+            check(field.get_name() == '', '%s: its field named %r' % (program, field.get_name()))
         session.stop(session.programs[-1])
 
 
@@ -276,7 +282,8 @@ def removing_passes_through_no_other_item(session):
 def printed_lines_are_text(frame):
     surface = find(frame, Role.LABEL, 'Printed')
     check(text_of(surface) == '', 'printed text at start: %r' % text_of(surface))
-    check(not surface.get_state_set().contains(Atspi.StateType.SHOWING), 'an empty print surface shows')
+    # It shows from the start: a screen reader that met it hidden would keep it hidden.
+    check(surface.get_state_set().contains(Atspi.StateType.SHOWING), 'an empty print surface hides')
     for lines in (['Med'], ['Med', 'Med']):
         since = len(heard)
         press(find(frame, Role.PUSH_BUTTON, 'Print To Form'))
@@ -285,8 +292,17 @@ def printed_lines_are_text(frame):
         said('Med', since)
         check(text_of(surface) == '\n'.join(lines), 'printed text: %r' % text_of(surface))
         check(surface.get_state_set().contains(Atspi.StateType.SHOWING), 'the print surface does not show')
-    line = surface.get_text_iface().get_text_at_offset(4, Atspi.TextBoundaryType.LINE_START)
+    text = surface.get_text_iface()
+    line = text.get_text_at_offset(4, Atspi.TextBoundaryType.LINE_START)
     check(line.content.rstrip('\n') == 'Med' and line.start_offset == 4, 'second line: %r' % line.content)
+    # Each line keeps to its own row, its end included, so that review reads the lines apart.
+    rows = []
+    for offset in (0, 4):
+        line = text.get_text_at_offset(offset, Atspi.TextBoundaryType.LINE_START)
+        rows.append(Atspi.Text.get_range_extents(text, line.start_offset, line.end_offset,
+                                                 Atspi.CoordType.SCREEN))
+    check(rows[0].y + rows[0].height <= rows[1].y, 'the first line reaches into the second: %s' %
+          [(r.y, r.height) for r in rows])
 
 
 def error_box_speaks_plainly(app, frame):
@@ -404,42 +420,79 @@ def results_are_heard(session):
     check(shape.get_description() == '1510 wide, 710 high, in twips', 'shape: %r' % shape.get_description())
 
 
-def clock_labels_speak_on_change(session):
+def ticks_of(label, changes):
+    """Waits, by what the label reads, for the ticks to show changes new texts on it."""
+    shown = [text_of(label)]
+
+    def moved_on():
+        text = text_of(label)
+        if text != shown[-1]:
+            shown.append(text)
+        return len(shown) > changes
+    wait_for('%d new texts on %s' % (changes, label.get_name()), moved_on, changes + DEADLINE)
+    return shown
+
+
+def clocks_answer_what_is_asked(session):
     app, frame = window_is_a_frame(session, 'clocktimers', 'Time/Date Display')
     label = find(frame, Role.LABEL, 'G1')
     press(find(frame, Role.RADIO_BUTTON, 'Time'))
     since = len(heard)
-    # Ten ticks a second rewrite each label; it is said only when its text changes: G2, with neither
-    # of its boxes checked, stays empty and is never said.
+    # Ten ticks a second rewrite each label. Show is answered once, by the first time shown; G2, with
+    # neither of its boxes checked, stays empty and is never said.
     press(find(frame, Role.PUSH_BUTTON, 'Show G2'))
     press(find(frame, Role.PUSH_BUTTON, 'Show G1'))
-    said_texts = wait_for('three announcements of G1',
-                          lambda: (lambda a: a if len(a) >= 3 else None)(announcements(since)))
-    check(all(a.startswith('G1 ') for a in said_texts), 'announced: %s' % said_texts)
-    check(all(a != b for a, b in zip(said_texts, said_texts[1:])), 'said twice: %s' % said_texts)
-    check(text_of(label) != '', 'G1 reads nothing')
+    answer = wait_for('the answer to Show G1', lambda: announcements(since))[0]
+    check(answer.startswith('G1 '), 'Show G1 answered %r' % answer)
+    shown = ticks_of(label, 5)
+    check(announcements(since) == [answer],
+          'while the clock ran %s, it said %s' % (shown, announcements(since)))
+    # A change of option is asked too: the date it brings is said.
+    since = len(heard)
+    press(find(frame, Role.RADIO_BUTTON, 'Date'))
+    answer = wait_for('the answer to Date', lambda: announcements(since))[0]
+    check(answer == 'G1 ' + text_of(label), 'Date answered %r' % answer)
+
+    # Another window takes the activation: what is asked of this one is not said.
+    since = len(heard)
+    session.start('tempconvert')
+    wait_heard('the clocks losing the activation', lambda e: e.type == 'window:deactivate'
+               and e.name == 'Time/Date Display', since)
+    since = len(heard)
+    press(find(frame, Role.RADIO_BUTTON, 'Time'))
+    ticks_of(label, 2)
+    check(not announcements(since), 'the inactive clocks said %s' % announcements(since))
 
 
-def fields_keep_their_selection_quiet(session):
+def fields_say_their_content_on_entry(session):
     app, frame = window_is_a_frame(session, 'textstyler', 'Text Alignment')
     field = find(frame, Role.TEXT, 'Text')
     field.get_editable_text_iface().set_text_contents('Hello world')
-    # The focus starts in the text box; Tab leaves it, Shift+Tab from it enters the combo box.
-    for shifted, role, name in [(False, Role.RADIO_BUTTON, 'Right'), (True, Role.TEXT, 'Text'),
-                                (True, Role.COMBO_BOX, 'Size'), (False, Role.TEXT, 'Text')]:
+    # The focus starts in the text box; Tab leaves it, Shift+Tab from it enters the combo box's field.
+    # A field Tab enters selects its text, which is heard before the focus, as a screen reader says
+    # the content; the field Tab leaves drops its selection unheard.
+    # shifted, the control entered, and who sends a selection: the entered field, named or not.
+    for shifted, role, name, selecting in [(False, Role.RADIO_BUTTON, 'Right', []),
+                                           (True, Role.TEXT, 'Text', ['Text']),
+                                           (True, Role.COMBO_BOX, 'Size', ['']),
+                                           (False, Role.TEXT, 'Text', ['Text'])]:
         since = len(heard)
         key(TAB, shifted)
-        focused_on(role, name, since)
-        selections = [e for e in heard[since:] if e.type == 'object:text-selection-changed']
-        check(not selections, 'moving to %s said the selection: %s' % (name, selections))
+        focus = heard.index(focused_on(role, name, since))
+        selections = [e.name for e in heard[since:] if e.type == 'object:text-selection-changed']
+        check(selections == selecting, 'moving to %s, the selection was sent by %s' % (name, selections))
+        check(all(e.type != 'object:text-selection-changed' for e in heard[focus:]),
+              'the selection came after the focus on %s' % name)
+    selection = Atspi.Text.get_selection(field.get_text_iface(), 0)
+    check((selection.start_offset, selection.end_offset) == (0, 11), 'Text selects %s' % selection)
 
 
 GROUPS = {
     'faculty_list': faculty_list,
     'combo_boxes': combo_boxes,
     'results': results_are_heard,
-    'clock': clock_labels_speak_on_change,
-    'fields': fields_keep_their_selection_quiet,
+    'clock': clocks_answer_what_is_asked,
+    'fields': fields_say_their_content_on_entry,
 }
 
 

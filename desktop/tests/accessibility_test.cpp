@@ -99,12 +99,14 @@ private slots:
             const QString name = expected_name(row, widget);
             QVERIFY2(!name.isEmpty() || row.kind == Kind::Label, where);
             QCOMPARE(accessible->text(QAccessible::Name), name);
-            // A combo box's field and drop-down list carry its name; its text is its value.
+            // A combo box's drop-down list carries its name, and its field none, so that an empty
+            // field is not heard as holding the name; its text is its value and what it reads as.
             if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
                 QCOMPARE(QAccessible::queryAccessibleInterface(combo->lineEdit())->text(QAccessible::Name),
-                         name);
+                         QString());
                 QCOMPARE(QAccessible::queryAccessibleInterface(combo->view())->text(QAccessible::Name), name);
                 QCOMPARE(accessible->text(QAccessible::Value), combo->currentText());
+                QCOMPARE(accessible->textInterface()->text(0, -1), combo->currentText());
             }
             // A label named in its row still reads out the text it shows.
             if (auto* label = qobject_cast<QLabel*>(&widget); label && row.props.accessible_name)
