@@ -16,8 +16,9 @@ struct Options
     int samples = 200;                   // per latency event
     int big_list = 100000;               // the long list of the latency figure
     std::vector<int> sizes{10, 1000, 100000};
-    int scale_samples = 50;        // per operation and size
-    std::vector<std::string> only; // these programs alone (chosen_programs); all when empty
+    int scale_samples = 50;              // per operation and size
+    std::chrono::seconds idle_window{5}; // CPU with a focused field, blinking and resting, each
+    std::vector<std::string> only;       // these programs alone (chosen_programs); all when empty
 };
 
 // The programs' timers running as they run for a user: CPU used, and the ticks' count and periods.
@@ -26,6 +27,9 @@ void running_figures(const Options& options);
 void latency_figure(const Options& options);
 // The growing lists' operations as the list and the form's printed lines grow.
 void scale_figure(const Options& options);
+// CPU while the focused field's text cursor blinks and once it rests, with and without a million
+// characters in each field.
+void resting_figure(const Options& options);
 
 // Each program whose table starts a timer, as "program:timer" lines.
 void list_ticking();

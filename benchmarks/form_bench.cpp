@@ -1,6 +1,6 @@
 // bench_form FIGURE [options]: the figures taken in-process, each printed as one table with its
-// target lines. FIGURE: running, latency, scale, ticking (the programs whose tables start a timer) or
-// field-focused (those whose first focus is a text field).
+// target lines. FIGURE: running, latency, scale, resting, ticking (the programs whose tables start a timer)
+// or field-focused (those whose first focus is a text field).
 // --program NAME, repeated, takes those programs alone.
 #include "figures.h"
 
@@ -20,19 +20,11 @@ void list_ticking()
                 std::cout << facts->program.name << ':' << row.name << '\n';
 }
 
-// A form's first focus is the first stop of its Tab walk; a text box or a combo box's field takes
-// the text cursor, which blinks.
 void list_field_focused()
 {
-    for (const ProgramFacts* facts : form_host::testing::registered_programs()) {
-        if (facts->tab_walks.empty() || facts->tab_walks.front().stops.empty())
-            continue;
-        const std::string_view first = facts->tab_walks.front().stops.front();
-        for (const form_host::ControlRow& row : facts->program.form.controls)
-            if (row.name == first &&
-                (row.kind == form_host::Kind::TextBox || row.kind == form_host::Kind::ComboBox))
-                std::cout << facts->program.name << '\n';
-    }
+    for (const ProgramFacts* facts : form_host::testing::registered_programs())
+        if (first_focus_is_field(*facts))
+            std::cout << facts->program.name << '\n';
 }
 
 namespace {
@@ -66,6 +58,8 @@ Options parse(int argc, char** argv)
             options.sizes = parse_sizes(value);
         else if (argument == "--scale-samples")
             options.scale_samples = std::stoi(value);
+        else if (argument == "--idle-seconds")
+            options.idle_window = std::chrono::seconds(std::stoi(value));
         else if (argument == "--program")
             options.only.push_back(value);
         else
@@ -97,8 +91,10 @@ int main(int argc, char** argv)
             benchmarks::latency_figure(options);
         else if (figure == "scale")
             benchmarks::scale_figure(options);
+        else if (figure == "resting")
+            benchmarks::resting_figure(options);
         else
-            throw std::invalid_argument("usage: bench_form running|latency|scale|ticking [options]");
+            throw std::invalid_argument("usage: bench_form running|latency|scale|resting|ticking [options]");
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "bench_form: " << error.what() << '\n';

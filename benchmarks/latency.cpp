@@ -30,6 +30,7 @@ struct Timed
     std::vector<double> us{};
     int painted = 0; // samples whose event was followed by a paint
     std::string trouble{};
+    bool against_floor = false; // held to the line edit floor's repaint, not to the 4 ms target
 };
 
 // A clock one second later at each reading, so that every tick and every Show changes a clock's text.
@@ -81,6 +82,21 @@ std::vector<TimedStep> table_steps(StartedForm& form, const ProgramFacts& facts)
     return steps;
 }
 
+// A key typed at the end of each text box, taken back after each sample.
+std::vector<TimedStep> key_steps(StartedForm& form, const form_host::Program& program)
+{
+    std::vector<TimedStep> steps;
+    for (const form_host::ControlRow& row : program.form.controls)
+        if (row.kind == Kind::TextBox)
+            steps.push_back(
+                {std::string(row.name) + " key", [](int) {},
+                 [&field = form.widget<QLineEdit>(row.name)] { QTest::keyClick(&field, Qt::Key_W); },
+                 [&field = form.widget<QLineEdit>(row.name)] {
+                     QTest::keyClick(&field, Qt::Key_Backspace);
+                 }});
+    return steps;
+}
+
 void time_all(StartedForm& form, const std::vector<TimedStep>& steps, const Timed& what, int samples,
               std::vector<Timed>& results)
 {
@@ -102,15 +118,8 @@ struct Load
 {
     std::string name;
     bool (*bring)(StartedForm&); // false: the load does not apply to the form
+    bool keys = false;           // a key typed in each text box is timed too, against the floor
 };
-
-bool fill_text_fields(StartedForm& form)
-{
-    const QList<QLineEdit*> fields = form.window().findChildren<QLineEdit*>();
-    for (QLineEdit* field : fields)
-        form_host::testing::paste(*field, QString(1000000, u'w'));
-    return !fields.isEmpty();
-}
 
 bool print_lines(StartedForm& form)
 {
@@ -141,7 +150,7 @@ Timed line_edit_floor(int samples)
     return timed;
 }
 
-const Load loads[] = {{"1,000,000 characters in each text field", fill_text_fields},
+const Load loads[] = {{"1,000,000 characters in each text field", fill_text_fields, true},
                       {"100,000 printed lines", print_lines}};
 
 } // namespace
@@ -174,6 +183,11 @@ void latency_figure(const Options& options)
                     for (TimedStep& step : list_steps(loaded, facts->program, *grown))
                         steps.push_back(std::move(step));
                 time_all(loaded, steps, {.program = name, .load = load.name}, options.samples, results);
+                // Few samples: each repaints a long line.
+                if (load.keys)
+                    time_all(loaded, key_steps(loaded, facts->program),
+                             {.program = name, .load = load.name, .against_floor = true},
+                             std::min(options.samples, 20), results);
             }
         } catch (const std::exception& error) {
             results.push_back({.program = name, .event = "(all)", .trouble = error.what()});
@@ -192,6 +206,7 @@ void latency_figure(const Options& options)
                    std::to_string(t.painted) + "/" + std::to_string(t.us.size())});
     }
     table.print();
+    const double floor_p99 = percentile(floor.us, 99) / 1000;
     for (const Timed& t : results) {
         if (&t == &results.back()) { // the floor's
             std::cout << "floor   the toolkit's line edit repaints 1,000,000 characters in "
@@ -203,7 +218,11 @@ void latency_figure(const Options& options)
                                 (t.list.empty() ? "" : " on " + t.list + " items") +
                                 (t.load.empty() ? "" : " with " + t.load);
         const double p99 = percentile(t.us, 99) / 1000;
-        if (!t.trouble.empty())
+        if (t.against_floor && t.trouble.empty())
+            target_line(p99 <= floor_p99,
+                        "latency p99 <= the floor's line edit repaint (" + fixed(floor_p99, 3) + " ms)", who,
+                        fixed(p99, 3) + " ms");
+        else if (!t.trouble.empty())
             target_line(false, "latency p99 <= 4 ms", who, t.trouble);
         else
             target_line(p99 <= 4, "latency p99 <= 4 ms", who, fixed(p99, 3) + " ms");

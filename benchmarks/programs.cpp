@@ -2,6 +2,7 @@
 
 #include "form_host/testing/testing.h"
 
+#include <QLineEdit>
 #include <algorithm>
 #include <stdexcept>
 
@@ -27,6 +28,26 @@ std::string_view bring_running_state(StartedForm& form, const ProgramFacts& fact
         facts.running.bring(form.host(), form.services());
     settle();
     return facts.running.name;
+}
+
+bool first_focus_is_field(const ProgramFacts& facts)
+{
+    if (facts.tab_walks.empty() || facts.tab_walks.front().stops.empty())
+        return false;
+    const std::string_view first = facts.tab_walks.front().stops.front();
+    return std::any_of(facts.program.form.controls.begin(), facts.program.form.controls.end(),
+                       [first](const form_host::ControlRow& row) {
+                           return row.name == first && (row.kind == form_host::Kind::TextBox ||
+                                                        row.kind == form_host::Kind::ComboBox);
+                       });
+}
+
+bool fill_text_fields(StartedForm& form)
+{
+    const QList<QLineEdit*> fields = form.window().findChildren<QLineEdit*>();
+    for (QLineEdit* field : fields)
+        form_host::testing::paste(*field, QString(1000000, u'w'));
+    return !fields.isEmpty();
 }
 
 } // namespace benchmarks

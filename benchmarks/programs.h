@@ -19,4 +19,11 @@ std::vector<const ProgramFacts*> chosen_programs(const std::vector<std::string>&
 // and says what that state is.
 std::string_view bring_running_state(StartedForm& form, const ProgramFacts& facts);
 
+// Whether the form's first focus, the first stop of its Tab walk, is a text box or a combo box's
+// field: one that takes the text cursor, which blinks.
+bool first_focus_is_field(const ProgramFacts& facts);
+
+// Pastes a million characters into each of the form's text fields; false when it has none.
+bool fill_text_fields(StartedForm& form);
+
 } // namespace benchmarks

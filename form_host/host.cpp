@@ -1,6 +1,7 @@
 #include "host.h"
 
 #include "arithmetic.h"
+#include "caret_rest.h"
 #include "form_window.h"
 #include "kinds.h"
 #include "qt_controls.h"
@@ -62,6 +63,7 @@ void Host::build()
         if (QWidget* widget = m_controls[i]->widget(); widget != nullptr && form.controls[i].tab)
             stops.emplace_back(form.controls[i].tab->position, widget);
     m_window->order_tabs(std::move(stops));
+    m_caret_rest = caret_rest_for(*m_window, m_services);
 
     for (const Binding& binding : m_program.bindings)
         if (binding.event != Event::Load)

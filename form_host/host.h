@@ -23,6 +23,7 @@ inline constexpr int internal_fault_status = 70;
 // where, and gives internal_fault_status. Called only from a catch block.
 int report_internal_fault(std::string_view program, std::string_view where);
 
+class CaretRest;
 class FormWindow;
 class HostedControl;
 
@@ -69,7 +70,8 @@ private:
     Services& m_services;
     std::vector<std::unique_ptr<HostedControl>> m_controls; // in table order
     std::map<std::string, HostedControl*, std::less<>> m_by_name;
-    std::unique_ptr<FormWindow> m_window; // destroyed before the controls that point into it
+    std::unique_ptr<FormWindow> m_window;    // destroyed before the controls that point into it
+    std::unique_ptr<CaretRest> m_caret_rest; // null without a text field; goes before the window
     ClockTexts m_clock_texts;
     std::deque<const Binding*> m_raised; // by the running handler's operations, run after it
     bool m_busy = false;
