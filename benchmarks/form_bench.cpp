@@ -1,7 +1,7 @@
 // bench_form FIGURE [options]: the figures taken in-process, each printed as one table with its
-// target lines. FIGURE: running, latency, scale, resting, ticking (the programs whose tables start a timer)
-// or field-focused (those whose first focus is a text field).
-// --program NAME, repeated, takes those programs alone.
+// target lines. FIGURE: running, animation, latency, scale, resting, ticking (the programs whose tables
+// start a timer) or field-focused (those whose first focus is a text field).
+// --program NAME, repeated, takes those programs alone; --server PID counts the X server's CPU too.
 #include "figures.h"
 
 #include <QApplication>
@@ -62,6 +62,8 @@ Options parse(int argc, char** argv)
             options.idle_window = std::chrono::seconds(std::stoi(value));
         else if (argument == "--program")
             options.only.push_back(value);
+        else if (argument == "--server")
+            options.server_pid = std::stoi(value);
         else
             throw std::invalid_argument("unknown option " + argument);
     }
@@ -87,6 +89,8 @@ int main(int argc, char** argv)
         QApplication application(argc, argv);
         if (figure == "running")
             benchmarks::running_figures(options);
+        else if (figure == "animation")
+            benchmarks::animation_figure(options);
         else if (figure == "latency")
             benchmarks::latency_figure(options);
         else if (figure == "scale")
@@ -94,7 +98,8 @@ int main(int argc, char** argv)
         else if (figure == "resting")
             benchmarks::resting_figure(options);
         else
-            throw std::invalid_argument("usage: bench_form running|latency|scale|resting|ticking [options]");
+            throw std::invalid_argument(
+                "usage: bench_form running|animation|latency|scale|resting|ticking [options]");
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "bench_form: " << error.what() << '\n';

@@ -18,6 +18,43 @@
 #include <vector>
 
 namespace benchmarks {
+
+double server_cpu_ms(const Options& options)
+{
+    return options.server_pid > 0 ? cpu_ms("/proc/" + std::to_string(options.server_pid) + "/task") : NAN;
+}
+
+void wait_for(std::chrono::milliseconds time)
+{
+    QEventLoop loop;
+    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+CpuWindow process_cpu(const Options& options, const std::string& executable,
+                      const std::vector<std::string>& arguments)
+{
+    QStringList qt_arguments;
+    for (const std::string& argument : arguments)
+        qt_arguments.append(QString::fromStdString(argument));
+    QProcess process;
+    process.start(QCoreApplication::applicationDirPath() + "/" + QString::fromStdString(executable),
+                  qt_arguments);
+    if (!process.waitForStarted())
+        throw std::runtime_error("cannot start " + executable);
+    const std::string tasks = "/proc/" + std::to_string(process.processId()) + "/task";
+    wait_for(std::chrono::seconds(1));
+    const Clock::time_point start = Clock::now();
+    const double cpu_at_start = cpu_ms(tasks);
+    const double server_at_start = server_cpu_ms(options);
+    wait_for(options.cpu_window);
+    const CpuWindow used{cpu_ms(tasks) - cpu_at_start, server_cpu_ms(options) - server_at_start,
+                         ms_between(start, Clock::now())};
+    process.kill();
+    process.waitForFinished();
+    return used;
+}
+
 namespace {
 
 using form_host::Event;
@@ -67,21 +104,6 @@ private:
     form_host::Program m_program;
 };
 
-// The scheduler's own count of the time all the process's threads ran, in nanoseconds underneath:
-// utime and stime come in whole clock ticks, too coarse for a few milliseconds over seconds.
-double cpu_ms(const std::string& tasks = "/proc/self/task")
-{
-    double ns = 0;
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        double on_cpu_ns = 0;
-        if (schedstat >> on_cpu_ns)
-            ns += on_cpu_ns;
-    }
-    return ns / 1e6;
-}
-
 struct Cadence
 {
     std::string program;
@@ -122,22 +144,16 @@ private:
     QWidget& m_window;
 };
 
-// Runs the event loop this long.
-void wait_for(std::chrono::milliseconds time)
-{
-    QEventLoop loop;
-    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // What the process used over a window of time, and what it painted meanwhile.
 struct Use
 {
     double cpu_ms = 0;
+    double server_ms = NAN; // the X server's, over the same window
     double window_ms = 0;
     double painted = 0; // pixels
     int ticks = 0;      // of all its timers
     double percent() const { return 100 * cpu_ms / window_ms; }
+    double server_percent() const { return 100 * server_ms / window_ms; }
 };
 
 struct CpuFigure
@@ -148,24 +164,11 @@ struct CpuFigure
     Use floor; // the floor redrawing ten times a second, just before
 };
 
-// The floor program redrawing its label ten times a second, a process of its own started as a user
-// starts a program, over the CPU window once it has settled.
+// The floor program redrawing its label ten times a second.
 Use floor_use(const Options& options)
 {
-    QProcess floor;
-    floor.start(QCoreApplication::applicationDirPath() + "/floor", {"--redraw"});
-    if (!floor.waitForStarted())
-        throw std::runtime_error("cannot start the floor");
-    const std::string tasks = "/proc/" + std::to_string(floor.processId()) + "/task";
-    wait_for(std::chrono::seconds(1));
-    const Clock::time_point start = Clock::now();
-    const double cpu_at_start = cpu_ms(tasks);
-    wait_for(options.cpu_window);
-    const double used_ms = cpu_ms(tasks) - cpu_at_start;
-    const double window_ms = ms_between(start, Clock::now());
-    floor.kill();
-    floor.waitForFinished();
-    return {used_ms, window_ms, NAN, static_cast<int>(window_ms / 100)};
+    const CpuWindow used = process_cpu(options, "floor", {"--redraw"});
+    return {used.cpu_ms, used.server_ms, used.window_ms, NAN, static_cast<int>(used.window_ms / 100)};
 }
 
 void run_program(const ProgramFacts& facts, const Options& options, std::vector<CpuFigure>& cpu,
@@ -183,13 +186,16 @@ void run_program(const ProgramFacts& facts, const Options& options, std::vector<
     double painted_in_window = 0;
     const Clock::time_point start = Clock::now();
     const double cpu_at_start = cpu_ms();
+    const double server_at_start = server_cpu_ms(options);
     double cpu_at_window = cpu_at_start;
+    double server_at_window = server_at_start;
     Clock::time_point window_end = start;
     // Precise timers: a coarse one, the default for long intervals, may fire 5 % early. The loop runs a
     // little past the window so that a tick due at its very end is seen.
     QEventLoop loop;
     QTimer::singleShot(options.cpu_window, Qt::PreciseTimer, [&] {
         cpu_at_window = cpu_ms();
+        server_at_window = server_cpu_ms(options);
         window_end = Clock::now();
         painted_in_window = painted->pixels;
         painted.reset();
@@ -202,8 +208,11 @@ void run_program(const ProgramFacts& facts, const Options& options, std::vector<
     for (std::size_t slot = 0; slot < logged.timers.size(); ++slot)
         for (const Clock::time_point tick : tick_logs[slot].ticks)
             ticks_in_window += tick <= window_end ? 1 : 0;
-    cpu.push_back(
-        {name, state, {cpu_at_window - cpu_at_start, window_ms, painted_in_window, ticks_in_window}, floor});
+    cpu.push_back({name,
+                   state,
+                   {cpu_at_window - cpu_at_start, server_at_window - server_at_start, window_ms,
+                    painted_in_window, ticks_in_window},
+                   floor});
 
     const double run_ms = std::chrono::duration<double, std::milli>(options.running).count();
     for (std::size_t slot = 0; slot < logged.timers.size(); ++slot) {
@@ -261,12 +270,14 @@ void running_figures(const Options& options)
     Table cpu_table(
         "CPU while running: on-CPU time of the process's threads over " + window +
             ", each program just after the floor program redrawing its label at 10 Hz (in-process driver)",
-        {"program", "state", "CPU ms", "% of one core", "ticks", "px painted/tick", "floor CPU ms", "ratio"});
+        {"program", "state", "CPU ms", "% of one core", "X server %", "ticks", "px painted/tick",
+         "floor CPU ms", "floor X server %", "ratio"});
     const auto per_tick = [](const Use& use) { return use.ticks > 0 ? use.painted / use.ticks : NAN; };
     for (const CpuFigure& figure : cpu)
         cpu_table.add({figure.program, figure.state, fixed(figure.use.cpu_ms, 0),
-                       fixed(figure.use.percent(), 2), std::to_string(figure.use.ticks),
-                       fixed(per_tick(figure.use), 0), fixed(figure.floor.cpu_ms, 0),
+                       fixed(figure.use.percent(), 2), fixed(figure.use.server_percent(), 2),
+                       std::to_string(figure.use.ticks), fixed(per_tick(figure.use), 0),
+                       fixed(figure.floor.cpu_ms, 0), fixed(figure.floor.server_percent(), 2),
                        fixed(figure.use.percent() / figure.floor.percent(), 2)});
     cpu_table.print();
     for (const CpuFigure& figure : cpu) {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <filesystem>
+#include <fstream>
 
 namespace benchmarks {
 namespace {
@@ -30,6 +32,19 @@ private:
 };
 
 } // namespace
+
+double cpu_ms(const std::string& tasks)
+{
+    double ns = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double on_cpu_ns = 0;
+        if (schedstat >> on_cpu_ns)
+            ns += on_cpu_ns;
+    }
+    return ns / 1e6;
+}
 
 Timings time_step(StartedForm& form, const TimedStep& step, int samples)
 {

@@ -30,6 +30,11 @@ struct Timings
     int painted = 0;        // samples whose step was followed by a paint
 };
 
+// The scheduler's own count of the time all the threads of a process ran (by default this one's),
+// in nanoseconds underneath: utime and stime come in whole clock ticks, too coarse for a few
+// milliseconds over seconds.
+double cpu_ms(const std::string& tasks = "/proc/self/task");
+
 // The form is settled after each part, so that a sample holds the step and all it causes, the
 // repaint included, and nothing of the setting up or putting back.
 Timings time_step(StartedForm& form, const TimedStep& step, int samples);

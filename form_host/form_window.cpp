@@ -1,5 +1,6 @@
 #include "form_window.h"
 
+#include "kinds.h"
 #include "qt_accessible.h"
 #include "qt_convert.h"
 #include "window_frame.h"
@@ -259,7 +260,9 @@ FormWindow::FormWindow(const FormTable& form, std::function<void()> closing) : m
     give_interface<AccessibleForm, FormWindow>(); // before the title, whose setting asks for it
     setObjectName(from_text(form.name));
     setWindowTitle(from_text(form.caption));
-    setFont(form_default_font());
+    if (std::ranges::any_of(form.controls,
+                            [](const ControlRow& row) { return kind_row(row.kind).shows_text; }))
+        use_form_font();
     const QRect client = pixel_rect(form.client);
     resize(client.size());
 
@@ -314,6 +317,7 @@ void FormWindow::show_at(StartUp start_up)
 // on and is not kept.
 void FormWindow::print(QString line)
 {
+    use_form_font();
     const int height = line_height();
     const auto row = static_cast<int>(m_printed.size());
     if (row >= visible_rows(height))
@@ -351,6 +355,14 @@ void FormWindow::closeEvent(QCloseEvent* event)
 {
     m_closing();
     event->accept();
+}
+
+void FormWindow::use_form_font()
+{
+    if (m_form_font)
+        return;
+    setFont(form_default_font());
+    m_form_font = true;
 }
 
 int FormWindow::line_height() const

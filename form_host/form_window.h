@@ -40,10 +40,14 @@ protected:
 
 private:
     static int visible_rows(int line_height);
+    // Resolving the form's face costs more at start-up than a textless window does in all; it is
+    // resolved for the first control or printed line that shows text.
+    void use_form_font();
 
     std::function<void()> m_closing;
     std::vector<QWidget*> m_tab_order;
     std::vector<QString> m_printed; // the lines that can still appear
+    bool m_form_font = false;       // the form's font is set
 };
 
 } // namespace form_host

@@ -13,32 +13,33 @@ std::optional<KindRow> row_of(Kind kind)
 {
     constexpr bool tab = true;
     constexpr std::optional<Event> silent{};
+    constexpr bool text = true;
     // No default: this file builds with -Werror=switch, so a kind without a row fails to compile.
     switch (kind) {
     case Kind::CommandButton:
-        return KindRow{CommandButton::kind_name, tab, Event::Click, make_command_button};
+        return KindRow{CommandButton::kind_name, tab, Event::Click, text, make_command_button};
     case Kind::Label:
-        return KindRow{Label::kind_name, tab, silent, make_label};
+        return KindRow{Label::kind_name, tab, silent, text, make_label};
     case Kind::TextBox:
-        return KindRow{TextBox::kind_name, tab, silent, make_text_box};
+        return KindRow{TextBox::kind_name, tab, silent, text, make_text_box};
     case Kind::ListBox:
-        return KindRow{ListBox::kind_name, tab, Event::Click, make_list_box};
+        return KindRow{ListBox::kind_name, tab, Event::Click, text, make_list_box};
     case Kind::ComboBox:
-        return KindRow{ComboBox::kind_name, tab, silent, make_combo_box};
+        return KindRow{ComboBox::kind_name, tab, silent, text, make_combo_box};
     case Kind::Frame:
-        return KindRow{Frame::kind_name, tab, silent, make_frame};
+        return KindRow{Frame::kind_name, tab, silent, text, make_frame};
     case Kind::OptionButton:
-        return KindRow{OptionButton::kind_name, tab, silent, make_option_button};
+        return KindRow{OptionButton::kind_name, tab, silent, text, make_option_button};
     case Kind::CheckBox:
-        return KindRow{CheckBox::kind_name, tab, silent, make_check_box};
+        return KindRow{CheckBox::kind_name, tab, silent, text, make_check_box};
     case Kind::HScrollBar:
-        return KindRow{"horizontal scroll bar", tab, Event::Change, make_scroll_bar};
+        return KindRow{"horizontal scroll bar", tab, Event::Change, !text, make_scroll_bar};
     case Kind::VScrollBar:
-        return KindRow{"vertical scroll bar", tab, Event::Change, make_scroll_bar};
+        return KindRow{"vertical scroll bar", tab, Event::Change, !text, make_scroll_bar};
     case Kind::Timer:
-        return KindRow{Timer::kind_name, !tab, Event::Timer, make_timer};
+        return KindRow{Timer::kind_name, !tab, Event::Timer, !text, make_timer};
     case Kind::Shape:
-        return KindRow{Shape::kind_name, !tab, silent, make_shape};
+        return KindRow{Shape::kind_name, !tab, silent, !text, make_shape};
     }
     return std::nullopt;
 }

@@ -25,6 +25,7 @@ struct KindRow
     std::string_view name;       // as refusals name it
     bool takes_tab;              // has a tab position, even where it takes no focus
     std::optional<Event> raises; // the one event it can raise, if any
+    bool shows_text;             // draws text in the form's font: a form of none resolves no face
     MakeControl* make;
 };
 

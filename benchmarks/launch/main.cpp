@@ -25,7 +25,7 @@ int run(int argc, char** argv)
                 measure_apart(display, floor_command(options, false), options, Phase::StartUp, false));
             pairs.program.push_back(measure_apart(display, {program}, options, Phase::StartUp, false));
         }
-    for (int round = 0; round < options.pairs; ++round)
+    for (int round = 0; round < (options.start_up_only ? 0 : options.pairs); ++round)
         for (std::size_t i = 0; i < options.programs.size(); ++i) {
             const std::string name = name_of(options.programs[i]);
             Pairs& pairs = settled[name];
@@ -37,12 +37,16 @@ int run(int argc, char** argv)
             pairs.program.push_back(
                 measure_apart(display, {options.programs[i]}, options, Phase::Settled, true));
         }
-    print_ratio_figure("Start-up: process start to the window's first paint, median of " +
-                           std::to_string(options.startup_pairs) + " interleaved pairs (on-CPU: all threads)",
-                       {{"ms", 1, &Sample::startup_ms}, {"on-CPU ms", 1, &Sample::startup_cpu_ms}}, options,
-                       started, "start-up median ratio <= 1.05", 1.05);
+    print_ratio_figure(
+        "Start-up: process start to the window's first paint, median of " +
+            std::to_string(options.startup_pairs) + " interleaved pairs (on-CPU: all threads)",
+        {{"ms", 1, &Sample::startup_ms}, {"on-CPU ms", 1, &Sample::startup_cpu_ms}}, options, started,
+        "start-up median ratio <= " + fixed(options.bound, 2) + " against " + name_of(options.floor),
+        options.bound);
     if (options.instructions)
         print_instructions_figure(display, options);
+    if (options.start_up_only)
+        return 0;
     print_ratio_figure("Private memory " + fixed(std::chrono::duration<double>(options.settle).count(), 1) +
                            " s after start (private: Private_Clean + Private_Dirty), median of " +
                            std::to_string(options.pairs) + " interleaved pairs",

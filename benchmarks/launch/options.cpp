@@ -28,6 +28,10 @@ Options parse(int argc, char** argv)
             options.field_focused.insert(value());
         else if (argument == "--instructions")
             options.instructions = true;
+        else if (argument == "--start-up-only")
+            options.start_up_only = true;
+        else if (argument == "--bound")
+            options.bound = std::stod(value());
         else if (argument == "--ticking") {
             const std::string pair = value(); // program:timer
             options.ticking[pair.substr(0, pair.find(':'))] = pair.substr(pair.find(':') + 1);
@@ -37,7 +41,8 @@ Options parse(int argc, char** argv)
     if (options.floor.empty() || options.programs.empty() || options.pairs < 1 || options.startup_pairs < 1)
         throw std::invalid_argument(
             "usage: bench_launch [--startup-pairs N] [--pairs N] [--settle-ms MS] [--idle-ms MS] "
-            "[--ticking PROGRAM:TIMER]... [--field-focused PROGRAM]... [--instructions] --floor FLOOR "
+            "[--ticking PROGRAM:TIMER]... [--field-focused PROGRAM]... [--instructions] [--start-up-only] "
+            "[--bound RATIO] --floor FLOOR "
             "PROGRAM...");
     return options;
 }

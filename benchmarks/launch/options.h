@@ -22,6 +22,8 @@ struct Options
     std::map<std::string, std::string> ticking; // program: the timer its table starts
     std::set<std::string> field_focused;        // programs whose first focus is a text field
     bool instructions = false;                  // count them to the first paint under callgrind
+    bool start_up_only = false;                 // no memory or idle CPU
+    double bound = 1.05;                        // the start-up target: the median ratio at most this
 };
 
 // Throws std::invalid_argument, with the usage, for a command line it cannot read.
