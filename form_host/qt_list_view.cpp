@@ -182,8 +182,8 @@ QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers)
 {
     const QModelIndex current = currentIndex();
     const int rows = count();
-    if (!current.isValid())
-        return rows > 0 ? row_index(0) : QModelIndex();
+    if (!current.isValid()) // End goes to the last row from nowhere too; every other move to the first
+        return rows > 0 ? row_index(action == MoveEnd ? rows - 1 : 0) : QModelIndex();
     const int row = current.row();
     switch (action) {
     case MoveUp:
