@@ -137,6 +137,8 @@ private:
         m_theirs = new QListWidget(&m_form->window());
         m_theirs->setSelectionMode(QAbstractItemView::SingleSelection);
         m_theirs->setUniformItemSizes(true);
+        m_theirs->verticalScrollBar()->setStyle(
+            ours.verticalScrollBar()->style()); // the thumb of a short bar
         m_theirs->setGeometry(ours.geometry().translated(to_pixels(4000), 0));
         m_theirs->show();
         auto& control = m_form->host().get<ListBox>(list);
@@ -264,6 +266,17 @@ private slots:
             lists.theirs.setCurrentRow(lists.theirs.currentRow());
         QVERIFY2(difference(lists, "a drag down past the bottom").isEmpty(),
                  qPrintable(difference(lists, "a drag down past the bottom")));
+    }
+
+    // The short list's bar has no room for the style's arrows and smallest thumb: the thumb stays.
+    void a_short_list_shows_where_its_view_is()
+    {
+        const Pair lists = pair("LstShort", 40);
+        QScrollBar& bar = *lists.ours.verticalScrollBar();
+        QVERIFY(bar.isVisible());
+        const QImage at_top = bar.grab().toImage();
+        bar.setValue(bar.maximum());
+        QVERIFY(bar.grab().toImage() != at_top);
     }
 
     void pixels_agree_data() { sizes(); }
