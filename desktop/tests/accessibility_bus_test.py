@@ -376,9 +376,13 @@ def quiz_list_tells_its_current_item(session):
 
 
 def list_items(frame):
+    """The list's item texts; None while an item read goes away under the reading."""
     listed = find(frame, Role.LIST, 'Faculties')
     listed.clear_cache()
-    return [node.get_name() for node in walk(listed) if node.get_role() == Role.LIST_ITEM]
+    try:
+        return [node.get_name() for node in walk(listed) if node.get_role() == Role.LIST_ITEM]
+    except GLib.Error:
+        return None
 
 
 def quiz_answered(app, frame, move, item, since):
