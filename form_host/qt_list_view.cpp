@@ -2,14 +2,84 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <algorithm>
 
 namespace form_host {
+namespace {
+
+// A scroll bar too short for both arrows and the style's smallest thumb shows the thumb without
+// the arrows: the style would fill the space between the arrows with a thumb that never moves, so
+// that nothing showed where the view is.
+class ThumbOverArrowsStyle final : public QProxyStyle
+{
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || bar == nullptr || !too_short(*bar, widget))
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        const bool across = bar->orientation == Qt::Horizontal;
+        const QRect whole = bar->rect;
+        const int length = across ? whole.width() : whole.height();
+        const qint64 range = qint64(bar->maximum) - bar->minimum;
+        const int smallest = std::min(length, pixelMetric(PM_ScrollBarSliderMin, bar, widget));
+        const int thumb =
+            range == 0
+                ? length
+                : std::clamp(int(bar->pageStep * qint64(length) / (range + bar->pageStep)), smallest, length);
+        const int at = sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition,
+                                               length - thumb, bar->upsideDown);
+        const auto span = [&](int from, int size) {
+            const QRect along = across ? QRect(whole.x() + from, whole.y(), size, whole.height())
+                                       : QRect(whole.x(), whole.y() + from, whole.width(), size);
+            return visualRect(bar->direction, whole, along);
+        };
+        switch (part) {
+        case SC_ScrollBarGroove:
+            return whole;
+        case SC_ScrollBarSlider:
+            return span(at, thumb);
+        case SC_ScrollBarSubPage:
+            return span(0, at);
+        case SC_ScrollBarAddPage:
+            return span(at + thumb, length - at - thumb);
+        default:
+            return {}; // no arrows, no first and last buttons
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || bar == nullptr || !too_short(*bar, widget))
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        QStyleOptionSlider shown = *bar;
+        shown.subControls &= ~(SC_ScrollBarAddLine | SC_ScrollBarSubLine);
+        QProxyStyle::drawComplexControl(control, &shown, painter, widget);
+    }
+
+private:
+    bool too_short(const QStyleOptionSlider& bar, const QWidget* widget) const
+    {
+        const int length = bar.orientation == Qt::Horizontal ? bar.rect.width() : bar.rect.height();
+        const int arrows = 2 * pixelMetric(PM_ScrollBarExtent, &bar, widget);
+        return length - arrows <= pixelMetric(PM_ScrollBarSliderMin, &bar, widget);
+    }
+};
+
+} // namespace
 
 ListView::ListView(QWidget* parent) : QListWidget(parent)
 {
     setUniformItemSizes(true);
+    auto* style = new ThumbOverArrowsStyle;
+    style->setParent(verticalScrollBar());
+    verticalScrollBar()->setStyle(style);
 }
 
 QSize ListView::item_size() const
@@ -182,8 +252,8 @@ QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers)
 {
     const QModelIndex current = currentIndex();
     const int rows = count();
-    if (!current.isValid())
-        return rows > 0 ? row_index(0) : QModelIndex();
+    if (!current.isValid()) // End goes to the last row from nowhere too; every other move to the first
+        return rows > 0 ? row_index(action == MoveEnd ? rows - 1 : 0) : QModelIndex();
     const int row = current.row();
     switch (action) {
     case MoveUp:

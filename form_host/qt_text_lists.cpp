@@ -108,6 +108,11 @@ private:
 // of the selection by mouse or keyboard, after the toolkit has told the newly current item: a
 // handler's message box takes the focus at once. Whenever the list takes the focus, its current
 // item is told again after the list itself, so that the item is what a screen reader says.
+// The current item is the selected one, or none while nothing is selected: the first key then
+// selects the item it names (Home, Down, Up, PageDown, PageUp and Space the first, End the last, a
+// letter the first item it begins), and a focus mark or a screen reader never names an item that
+// is not selected. The mouse and the keys only ever select: a click on no item or with Ctrl keeps
+// the selection, which only Clear and Remove take away.
 class ListWidget final : public ListView
 {
 public:
@@ -122,6 +127,13 @@ public:
     {
         const QModelIndex current = currentIndex();
         return current.isValid() && selectionModel()->isSelected(current) ? current.row() : -1;
+    }
+
+    // Nothing selected and nothing current, with nothing told: neither is news to a screen reader.
+    void forget_current()
+    {
+        const Unannounced quiet;
+        selectionModel()->clear();
     }
 
 protected:
@@ -141,16 +153,38 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override
     {
-        notifying_change([&] { ListView::keyPressEvent(event); });
+        notifying_change([&] {
+            const bool selecting = event->key() == Qt::Key_Space || event->key() == Qt::Key_Select;
+            if (selecting && !currentIndex().isValid() && count() > 0)
+                setCurrentRow(0);
+            else
+                ListView::keyPressEvent(event);
+        });
     }
     // The toolkit tells the current item before the list's own focus, which then hides it: the item
     // is told from the event loop, once the list's focus has gone out.
     void focusInEvent(QFocusEvent* event) override
     {
-        ListView::focusInEvent(event);
+        if (selected_row() >= 0) {
+            ListView::focusInEvent(event);
+        } else { // the toolkit makes the first item current, and tells it, though it is not selected
+            const Unannounced quiet;
+            ListView::focusInEvent(event);
+            forget_current();
+        }
         if (QAccessible::isActive())
             QMetaObject::invokeMethod(
                 this, [this] { tell_current(); }, Qt::QueuedConnection);
+    }
+
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override
+    {
+        const QItemSelectionModel::SelectionFlags command = ListView::selectionCommand(index, event);
+        if (!index.isValid() ||
+            command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+            return QItemSelectionModel::NoUpdate;
+        return command;
     }
 
 private:
@@ -164,7 +198,7 @@ private:
 
     void tell_current()
     {
-        const int row = currentRow();
+        const int row = selected_row();
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
         if (!hasFocus() || row < 0 || list == nullptr || row >= list->childCount())
             return; // the focus moved on, or there is no item
@@ -191,10 +225,15 @@ public:
     void remove_item(ListIndex index) override
     {
         require_item("remove", w(), "list", index, list_count());
-        const bool was_selected = index == w().selected_row();
+        if (index != w().selected_row()) {
+            delete w().takeItem(index);
+            return;
+        }
+        // The selection goes with its item, as in the combo box; the toolkit would move it on to the
+        // next item first, which is not news either.
+        const Unannounced quiet;
         delete w().takeItem(index);
-        if (was_selected) // the selection goes with its item, as in the combo box
-            w().clearSelection();
+        w().forget_current();
     }
 
     void clear() override { w().clear(); }

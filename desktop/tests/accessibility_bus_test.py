@@ -355,37 +355,71 @@ def box_appeared(e):
                                   or e.type == 'object:state-changed:showing' and e.detail1 == 1)
 
 
+def items_told(since):
+    return [e.name for e in heard[since:] if e.type == 'focus:' and e.role == Role.LIST_ITEM]
+
+
 def quiz_list_tells_its_current_item(session):
     app, frame = window_is_a_frame(session, 'facultyquiz', 'Form1')
-    # The focus starts on Add; Shift+Tab twice goes by the index field into the list.
+    # The focus starts on Add; Shift+Tab twice goes by the index field into the list, where nothing
+    # is selected and so no item is told; the first Down selects the first item.
     since = len(heard)
     key(TAB, True)
     focused_on(Role.TEXT, 'Index', since)
     since = len(heard)
     key(TAB, True)
-    current_item_told('Eng', since)
+    focused_on(Role.LIST, 'Faculties', since)
+    moves = [(DOWN, 'Eng'), (DOWN, 'Med')]
     # Each move asks the quiz in a box of its own, once the move's item is told: a box that came
     # first would take the focus before a screen reader had said the item.
-    for move, item, answer in [(DOWN, 'Med', 'Wrong!!'), (DOWN, 'Pha', 'Wrong!!')]:
-        since = len(heard)
-        key(move)
-        box = heard.index(wait_heard('the box saying ' + answer, box_appeared, since))
-        focus = heard.index(focused_on(Role.LIST_ITEM, item, since))
-        selected = heard.index(wait_heard('the selection of ' + item, lambda e: e.type ==
-                                          'object:state-changed:selected' and e.name == item
-                                          and e.detail1 == 1, since))
-        check(focus < box and selected < box, 'the box came before %s was told: %s'
-              % (item, heard[since:box + 1]))
-        focused_on(Role.PUSH_BUTTON, 'OK', since)
-        texts = [node.get_name() for node in walk(app.get_child_at_index(1)) if node.get_role() == Role.LABEL]
-        check(answer in texts, 'the box says %s' % texts)
-        key(RETURN)
-        wait_for('the box to close', lambda: app.get_child_count() == 1)
-        boxes = [e for e in heard[since:] if e.type == 'window:activate' and e.role == Role.ALERT]
-        check(len(boxes) == 1, 'moving to %s opened %d boxes' % (item, len(boxes)))
+    for move, item in moves:
+        quiz_answered(app, frame, move, item, since)
         since = len(heard)
         frame.get_component_iface().grab_focus()  # no window manager gives the form back its activation
         current_item_told(item, since)
+        since = len(heard)
+    # Removing the selected item leaves nothing selected: back in the list, no item is told or
+    # marked, and Down selects the first again.
+    press(find(frame, Role.PUSH_BUTTON, 'Remove'))
+    wait_for('Med removed', lambda: list_items(frame) == ['Eng', 'Pha', 'Edu', 'Sci'])
+    since = len(heard)
+    key(TAB)
+    focused_on(Role.TEXT, 'Index', since)
+    since = len(heard)
+    key(TAB, True)
+    focused_on(Role.LIST, 'Faculties', since)
+    quiz_answered(app, frame, DOWN, 'Eng', since)
+
+
+def list_items(frame):
+    """The list's item texts; None while an item read goes away under the reading."""
+    listed = find(frame, Role.LIST, 'Faculties')
+    listed.clear_cache()
+    try:
+        return [node.get_name() for node in walk(listed) if node.get_role() == Role.LIST_ITEM]
+    except GLib.Error:
+        return None
+
+
+def quiz_answered(app, frame, move, item, since):
+    """The move selects and tells item, the only item told since since, before the quiz's box,
+    which is answered."""
+    key(move)
+    box = heard.index(wait_heard('the box of the quiz', box_appeared, since))
+    focus = heard.index(focused_on(Role.LIST_ITEM, item, since))
+    selected = heard.index(wait_heard('the selection of ' + item, lambda e: e.type ==
+                                      'object:state-changed:selected' and e.name == item
+                                      and e.detail1 == 1, since))
+    check(focus < box and selected < box, 'the box came before %s was told: %s'
+          % (item, heard[since:box + 1]))
+    check(items_told(since) == [item], 'items told since the list took the focus: %s' % items_told(since))
+    focused_on(Role.PUSH_BUTTON, 'OK', since)
+    texts = [node.get_name() for node in walk(app.get_child_at_index(1)) if node.get_role() == Role.LABEL]
+    check('Wrong!!' in texts, 'the box says %s' % texts)
+    key(RETURN)
+    wait_for('the box to close', lambda: app.get_child_count() == 1)
+    boxes = [e for e in heard[since:] if e.type == 'window:activate' and e.role == Role.ALERT]
+    check(len(boxes) == 1, 'moving to %s opened %d boxes' % (item, len(boxes)))
 
 
 # A result changes by its scroll bar, set as a screen reader sets a value.

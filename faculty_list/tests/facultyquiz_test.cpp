@@ -77,6 +77,85 @@ private slots:
         QCOMPARE(box_texts([&] { QTest::keyClick(&list, Qt::Key_Up); }), QStringList{"Correct!"});
     }
 
+    // Entering the list marks no item; the first key selects the item it names, and asks once.
+    void the_first_key_from_no_selection_selects_the_item_it_names_data()
+    {
+        QTest::addColumn<bool>("after_removal"); // of the selected "Med": Eng, Pha, Edu, Sci are left
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("index");
+        const struct
+        {
+            const char* name;
+            bool after_removal;
+            Qt::Key key;
+            int index;
+        } rows[] = {
+            {"Down", false, Qt::Key_Down, 0},
+            {"Up", false, Qt::Key_Up, 0},
+            {"Home", false, Qt::Key_Home, 0},
+            {"PageDown", false, Qt::Key_PageDown, 0},
+            {"PageUp", false, Qt::Key_PageUp, 0},
+            {"End", false, Qt::Key_End, 4},
+            {"Space", false, Qt::Key_Space, 0},
+            {"e", false, Qt::Key_E, 0},
+            {"s", false, Qt::Key_S, 4},
+            {"p", false, Qt::Key_P, 2},
+            {"Down after Remove", true, Qt::Key_Down, 0},
+            {"Home after Remove", true, Qt::Key_Home, 0},
+            {"End after Remove", true, Qt::Key_End, 3},
+            {"p after Remove", true, Qt::Key_P, 1},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << row.after_removal << int(row.key) << row.index;
+    }
+
+    void the_first_key_from_no_selection_selects_the_item_it_names()
+    {
+        QFETCH(bool, after_removal);
+        QFETCH(int, key);
+        QFETCH(int, index);
+        StartedForm quiz(facultyquiz::program);
+        auto& list = quiz.widget<QListWidget>("LstFaculty");
+        if (after_removal) {
+            answering_boxes([&] { click_item(list, 1); });
+            click(quiz.widget("CmdRemove"));
+            QCOMPARE(selected(quiz, quiz_edition), -1);
+        }
+        QTest::keyClicks(&quiz.widget("TxtIndex"), QString::number(index));
+        list.setFocus(Qt::TabFocusReason);
+        QCOMPARE(list.currentRow(), -1);
+
+        QCOMPARE(box_texts([&] { QTest::keyClick(&list, Qt::Key(key)); }), QStringList{"Correct!"});
+        QCOMPARE(selected(quiz, quiz_edition), index);
+        QCOMPARE(list.currentRow(), index);
+    }
+
+    // Only Clear and Remove take the selection away: not a click below the last item, nor Ctrl.
+    void clicks_keep_the_selection()
+    {
+        StartedForm quiz(facultyquiz::program);
+        auto& list = quiz.widget<QListWidget>("LstFaculty");
+        click(quiz.widget("CmdClear"));
+        click(quiz.widget("CmdAdd"));
+        QTest::keyClicks(&quiz.widget("TxtIndex"), "0");
+        QCOMPARE(box_texts([&] { click_item(list, 0); }), QStringList{"Correct!"});
+        const QPoint below = list.visualItemRect(list.item(0)).bottomLeft() + QPoint(5, 8);
+        QVERIFY(list.viewport()->rect().contains(below));
+
+        QCOMPARE(box_texts([&] { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, below); }),
+                 QStringList{});
+        QCOMPARE(selected(quiz, quiz_edition), 0);
+        const QPoint on_item = list.visualItemRect(list.item(0)).center();
+        QCOMPARE(box_texts([&] {
+                     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, on_item);
+                 }),
+                 QStringList{"Correct!"});
+        QCOMPARE(selected(quiz, quiz_edition), 0);
+        QCOMPARE(box_texts([&] { QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier); }),
+                 QStringList{});
+        QCOMPARE(selected(quiz, quiz_edition), 0);
+    }
+
     void the_quiz_knows_the_indices_of_added_items()
     {
         StartedForm quiz(facultyquiz::program);
