@@ -1,5 +1,6 @@
 #include "qt_accessible.h"
 
+#include <QApplication>
 #include <QWidget>
 #include <typeindex>
 #include <unordered_map>
@@ -24,6 +25,18 @@ QAccessibleInterface* given_interface(const QString&, QObject* object)
 }
 
 void unheard(QAccessibleEvent*) {}
+
+// Whether the focused control, named name, shows value as its own: it has said it itself.
+bool focus_shows(const QString& name, const QString& value)
+{
+    QWidget* focused = QApplication::focusWidget();
+    QAccessibleInterface* shown =
+        focused != nullptr ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+    if (shown == nullptr || shown->text(QAccessible::Name) != name)
+        return false;
+    QAccessibleValueInterface* number = shown->valueInterface();
+    return (number != nullptr ? number->currentValue().toString() : shown->text(QAccessible::Value)) == value;
+}
 
 } // namespace
 
@@ -88,6 +101,8 @@ void ChangeAnnouncer::say()
     if (m_pending == m_said)
         return;
     m_said = m_pending;
+    if (focus_shows(m_name, m_said)) // a bar and its label of one name: the bar has said the value
+        return;
     m_since.start();
     announce(m_widget, m_name + u' ' + m_said);
 }
