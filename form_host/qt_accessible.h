@@ -86,7 +86,7 @@ void announce(QWidget& widget, const QString& text);
 
 // Announces a control's changing text, only when it differs from what was last said and at most
 // once a second; a change within the second is said when the second is up, as it then stands.
-// Nor when the focused control, of the same name, shows the same value: it has said it already.
+// A text the focused control of the same name shows as its value is not said: it has said it.
 class ChangeAnnouncer
 {
 public:

@@ -398,9 +398,9 @@ def quiz_list_tells_its_current_item(session):
 RESULTS = [
     # program, caption, scroll bar, the one focused meanwhile, label, value, text, then a second
     # value within the second
-    ('tempconvert', 'Temperature Conversion', 'Celsius', 'Celsius', 'Fahrenheit', 37, '98.6', 38, '100.4'),
     ('shapesizer', 'Form1', 'Width', 'Height', 'Width', 1500, '1500', 1510, '1510'),
     ('shapesizer', 'Form1', 'Height', 'Width', 'Height', 700, '700', 710, '710'),
+    ('tempconvert', 'Temperature Conversion', 'Celsius', 'Celsius', 'Fahrenheit', 37, '98.6', 38, '100.4'),
 ]
 
 
@@ -459,7 +459,9 @@ CONFIRMATIONS = [
 
 def actions_are_confirmed(session):
     for program, caption, presses in CONFIRMATIONS:
+        started = len(heard)
         app, frame = window_is_a_frame(session, program, caption)
+        check(not announcements(started), '%s told at start: %s' % (program, announcements(started)))
         for role, name, told in presses:
             since = len(heard)
             node = find(frame, role, name)
@@ -484,7 +486,7 @@ def the_circle_tells_its_place(session):
 
     def place():
         box = circle.get_extents(Atspi.CoordType.WINDOW)
-        across = min(100, max(0, 10 * round(10 * (box.x + box.width // 2) / width)))
+        across = min(100, max(0, 10 * int(10 * (box.x + box.width // 2) / width + 0.5)))  # halves up
         return '%d pixels wide, %d pixels high, %d percent across the form' % (box.width, box.height, across)
 
     check(circle.get_description() == place(), 'the circle at rest: %r' % circle.get_description())
@@ -500,7 +502,6 @@ def the_circle_tells_its_place(session):
     check(not announcements(since), 'the moving circle announced %s' % announcements(since))
     # Stopped, it keeps the way it went last.
     find(frame, Role.SCROLL_BAR, 'Speed').get_value_iface().set_current_value(0)
-    dispatch_pending()
     at = place()
     wait_for('the circle described at ' + at, lambda: circle.get_description().startswith(at + ', moving '))
 
