@@ -67,11 +67,30 @@ private:
     QColor m_drawn_outline;
 };
 
-// Assistive technologies see a shape as a graphic rather than a bare widget.
-class AccessibleShape final : public QAccessibleWidget
+// Assistive technologies see a shape as a graphic rather than a bare widget, whose text is its
+// description: a screen reader's review of the window reads text, and of a graphic only its name.
+class AccessibleShape final : public QAccessibleWidget, public ReadOnlyText
 {
 public:
     explicit AccessibleShape(ShapeWidget& shape) : QAccessibleWidget(&shape, QAccessible::Graphic) {}
+    using QAccessibleWidget::text;
+    using ReadOnlyText::text;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The words stand on one line from the shape's top left corner, as a label's would.
+    QRect characterRect(int offset) const override
+    {
+        return character_rect(*widget(), QPoint(0, 0), widget()->fontMetrics().height(), all(), offset);
+    }
+
+private:
+    QString all() const override { return widget()->accessibleDescription(); }
 };
 
 class ShapeAdapter final : public Adapter<Shape, ShapeWidget>

@@ -478,8 +478,8 @@ def actions_are_confirmed(session):
 
 
 def the_circle_tells_its_place(session):
-    """The circle's description says where it is and which way it goes, each time in new words,
-    and nothing about it is announced."""
+    """The circle's description, and its text, say where it is and which way it goes, each time in
+    new words, and nothing about it is announced."""
     app, frame = window_is_a_frame(session, 'bouncingcircle', 'Form1')
     circle = find(frame, Role.IMAGE, 'Circle')
     width = frame.get_extents(Atspi.CoordType.SCREEN).width
@@ -504,6 +504,8 @@ def the_circle_tells_its_place(session):
     find(frame, Role.SCROLL_BAR, 'Speed').get_value_iface().set_current_value(0)
     at = place()
     wait_for('the circle described at ' + at, lambda: circle.get_description().startswith(at + ', moving '))
+    # A review of the window reads it too: it reads a graphic's text, not its description.
+    check(text_of(circle) == circle.get_description(), 'the circle reads %r' % text_of(circle))
 
 
 def clock_labels_speak_on_change(session):
