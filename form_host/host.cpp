@@ -4,6 +4,7 @@
 #include "caret_rest.h"
 #include "form_window.h"
 #include "kinds.h"
+#include "qt_accessible.h"
 #include "qt_controls.h"
 #include "run_time_error.h"
 #include "table_check.h"
@@ -102,6 +103,20 @@ void Host::dispatch(const Binding& binding)
         run_handler(next);
     }
     m_raised.clear();
+    tell_silent_changes(binding);
+}
+
+// What a user's action changed without a word from the changed controls is told at its end, in one
+// announcement. Load comes before the window shows and a tick is no one's action: theirs are dropped.
+void Host::tell_silent_changes(const Binding& acted)
+{
+    QStringList changes;
+    for (const auto& control : m_controls)
+        if (QString change = control->take_silent_change(); !change.isEmpty())
+            changes.append(change);
+    const bool users = acted.event != Event::Load && acted.event != Event::Timer;
+    if (users && !changes.isEmpty() && !m_ended)
+        announce(*m_window, changes.join(QStringLiteral(", ")));
 }
 
 void Host::run_handler(const Binding& binding)

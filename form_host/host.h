@@ -61,6 +61,7 @@ private:
     void build();
     void dispatch(const Binding& binding);
     void run_handler(const Binding& binding);
+    void tell_silent_changes(const Binding& acted);
     void show_box(std::string_view text);
     void stop_at_fault(const Binding& binding);
     void stop();

@@ -1,5 +1,6 @@
 #include "qt_accessible.h"
 
+#include <QApplication>
 #include <QWidget>
 #include <typeindex>
 #include <unordered_map>
@@ -28,6 +29,18 @@ void unheard(QAccessibleEvent*) {}
 NoticeBoard* board_of(QWidget& widget)
 {
     return dynamic_cast<NoticeBoard*>(QAccessible::queryAccessibleInterface(widget.window()));
+}
+
+// Whether the focused control, named name, shows value as its own: it has said it itself.
+bool focus_shows(const QString& name, const QString& value)
+{
+    QWidget* focused = QApplication::focusWidget();
+    QAccessibleInterface* shown =
+        focused != nullptr ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+    if (shown == nullptr || shown->text(QAccessible::Name) != name)
+        return false;
+    QAccessibleValueInterface* number = shown->valueInterface();
+    return (number != nullptr ? number->currentValue().toString() : shown->text(QAccessible::Value)) == value;
 }
 
 } // namespace
@@ -106,6 +119,8 @@ void ChangeAnnouncer::say()
     if (m_pending == m_said || !m_widget.window()->isActiveWindow())
         return;
     m_said = m_pending;
+    if (focus_shows(m_name, m_said)) // a bar and its label of one name: the bar has said the value
+        return;
     m_since.start();
     announce(m_widget, m_name + u' ' + m_said);
 }

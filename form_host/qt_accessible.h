@@ -96,7 +96,8 @@ void user_asked(QWidget& widget);
 // Announces a control's changing text as the answer to what the user asked of the window, so that
 // a clock's ticks are not said; only when its window is active, when the text differs from what
 // was last said, and at most once a second: a change within the second is said when the second is
-// up, as it then stands.
+// up, as it then stands. A text the focused control of the same name shows as its value is not
+// said: it has said it.
 class ChangeAnnouncer
 {
 public:

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <utility>
 
 // The Qt side of the controls: an adapter per kind, in a file per family of kinds, each
 // implementing the control's interface on a Qt widget. A family's file holds all of its kinds' Qt
@@ -22,6 +23,12 @@ public:
     virtual QWidget* widget() = 0; // nullptr: never drawn
     // From now on, raise runs each time the control raises the event of its kind's row.
     void on_event(std::function<void()> raise) { m_raise = std::move(raise); }
+    // What a listener is to be told of a change a handler made that the widget does not tell by
+    // itself (a list's count, a text box's style); empty when there was none. Reading it forgets it.
+    QString take_silent_change()
+    {
+        return std::exchange(m_changed_silently, false) ? silent_change() : QString();
+    }
 
 protected:
     // Each adapter calls this where its widget or its ticker does what raises its kind's event.
@@ -30,9 +37,13 @@ protected:
         if (m_raise)
             m_raise();
     }
+    // Each adapter whose kind tells a silent change calls this when an operation has made one.
+    void changed_silently() { m_changed_silently = true; }
+    virtual QString silent_change() const { return {}; }
 
 private:
     std::function<void()> m_raise;
+    bool m_changed_silently = false;
 };
 
 // A drawn control: its widget takes the row's name, place, font and accessible name.

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace form_host {
@@ -66,11 +67,30 @@ private:
     QColor m_drawn_outline;
 };
 
-// Assistive technologies see a shape as a graphic rather than a bare widget.
-class AccessibleShape final : public QAccessibleWidget
+// Assistive technologies see a shape as a graphic rather than a bare widget, whose text is its
+// description: a screen reader's review of the window reads text, and of a graphic only its name.
+class AccessibleShape final : public QAccessibleWidget, public ReadOnlyText
 {
 public:
     explicit AccessibleShape(ShapeWidget& shape) : QAccessibleWidget(&shape, QAccessible::Graphic) {}
+    using QAccessibleWidget::text;
+    using ReadOnlyText::text;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The words stand on one line from the shape's top left corner, as a label's would.
+    QRect characterRect(int offset) const override
+    {
+        return character_rect(*widget(), QPoint(0, 0), widget()->fontMetrics().height(), all(), offset);
+    }
+
+private:
+    QString all() const override { return widget()->accessibleDescription(); }
 };
 
 class ShapeAdapter final : public Adapter<Shape, ShapeWidget>
@@ -80,17 +100,24 @@ public:
         : Adapter(row, new ShapeWidget(row.props, parent)), m_left(row.place.left), m_top(row.place.top),
           m_width(row.place.width), m_height(row.place.height)
     {
-        describe_size();
+        describe();
     }
 
     Twips left() const override { return m_left; }
     Twips width() const override { return m_width; }
     Twips height() const override { return m_height; }
-    void set_left(Twips left) override { place("Left", m_left, left); }
+    void set_left(Twips left) override
+    {
+        if (left != m_left)
+            m_heading = left > m_left ? Heading::Right : Heading::Left;
+        place("Left", m_left, left);
+    }
     void set_width(Twips width) override { place("Width", m_width, width); }
     void set_height(Twips height) override { place("Height", m_height, height); }
 
 private:
+    enum class Heading { Still, Left, Right };
+
     // Twips are kept as set; the widget stands at the nearest pixels.
     void place(std::string_view property, Twips& field, Twips value)
     {
@@ -102,21 +129,33 @@ private:
         }
         field = value;
         w().setGeometry(to_pixels(m_left), to_pixels(m_top), to_pixels(m_width), to_pixels(m_height));
-        if (is_size)
-            describe_size();
+        describe();
     }
 
-    // Screen readers tell the shape's size in the twips the program set.
-    void describe_size()
+    // Screen readers tell the shape's size in pixels, and where it stands across the window and
+    // which way it last moved, in tenths: a shape moving each tick is described anew only when the
+    // words change, never announced.
+    void describe()
     {
-        w().setAccessibleDescription(QStringLiteral("%1 wide, %2 high, in twips")
-                                         .arg(std::lround(m_width))
-                                         .arg(std::lround(m_height)));
+        const QWidget& window = *w().window();
+        const int centre = w().mapTo(&window, QPoint(w().width() / 2, 0)).x();
+        const long across =
+            std::clamp(10 * std::lround(10.0 * centre / std::max(window.width(), 1)), 0L, 100L);
+        QString words = QStringLiteral("%1 pixels wide, %2 pixels high, %3 percent across the form")
+                            .arg(w().width())
+                            .arg(w().height())
+                            .arg(across);
+        if (m_heading != Heading::Still)
+            words += m_heading == Heading::Right ? QStringLiteral(", moving right")
+                                                 : QStringLiteral(", moving left");
+        if (words != w().accessibleDescription())
+            w().setAccessibleDescription(words);
     }
 
     static constexpr Twips max_twips = 491505; // 32767 pixels
 
     Twips m_left, m_top, m_width, m_height;
+    Heading m_heading = Heading::Still;
 };
 
 } // namespace

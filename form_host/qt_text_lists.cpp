@@ -23,6 +23,15 @@ ListIndex to_list_index(std::string_view control, int row)
     return static_cast<ListIndex>(row);
 }
 
+// A list's count, as told once a handler has added, removed or cleared items.
+QString count_told(const QWidget& list, int count)
+{
+    const QString items = count == 0   ? QStringLiteral("no items")
+                          : count == 1 ? QStringLiteral("1 item")
+                                       : QStringLiteral("%1 items").arg(count);
+    return list.accessibleName() + u' ' + items;
+}
+
 // doing: what the operation does to the item, as its error message says. The message names the
 // list as its user knows it, by its accessible name and what it is ("Faculties list"), never by
 // the name the program's code gives it.
@@ -80,6 +89,7 @@ public:
         QFont font = w().font();
         font.setPointSizeF(points);
         w().setFont(font);
+        changed_silently();
     }
 
     AlignmentCode alignment() const override { return m_alignment; }
@@ -90,9 +100,20 @@ public:
             fail_outside("Alignment", name(), std::to_string(code), "the alignment codes",
                          "0 left, 1 right, 2 centred");
         apply_alignment(code);
+        changed_silently();
     }
 
 private:
+    // The style the text is shown in, as told once a handler has set it.
+    QString silent_change() const override
+    {
+        const QString aligned = m_alignment == align_right    ? QStringLiteral("aligned right")
+                                : m_alignment == align_centre ? QStringLiteral("centred")
+                                                              : QStringLiteral("aligned left");
+        return QStringLiteral("%1 %2 points, %3")
+            .arg(w().accessibleName(), QString::number(font_size()), aligned);
+    }
+
     static constexpr float max_points = 2048;
 
     void apply_alignment(AlignmentCode code)
@@ -220,23 +241,32 @@ public:
             w().addItem(from_text(item));
     }
 
-    void add_item(std::string_view text) override { w().addItem(from_text(text)); }
+    void add_item(std::string_view text) override
+    {
+        w().addItem(from_text(text));
+        changed_silently();
+    }
 
     void remove_item(ListIndex index) override
     {
         require_item("remove", w(), "list", index, list_count());
         if (index != w().selected_row()) {
             delete w().takeItem(index);
-            return;
+        } else {
+            // The selection goes with its item, as in the combo box; the toolkit would move it on to
+            // the next item first, which is not news either.
+            const Unannounced quiet;
+            delete w().takeItem(index);
+            w().forget_current();
         }
-        // The selection goes with its item, as in the combo box; the toolkit would move it on to the
-        // next item first, which is not news either.
-        const Unannounced quiet;
-        delete w().takeItem(index);
-        w().forget_current();
+        changed_silently();
     }
 
-    void clear() override { w().clear(); }
+    void clear() override
+    {
+        w().clear();
+        changed_silently();
+    }
 
     std::string list(ListIndex index) const override
     {
@@ -246,6 +276,9 @@ public:
 
     ListIndex list_index() const override { return to_list_index(name(), w().selected_row()); }
     int list_count() const override { return w().count(); }
+
+private:
+    QString silent_change() const override { return count_told(w(), list_count()); }
 };
 
 // The combo box's own class, by which it gets its accessible interface.
@@ -391,6 +424,7 @@ public:
             w().setCurrentIndex(-1);
             w().setEditText(shown);
         }
+        changed_silently();
     }
 
     void remove_item(ListIndex index) override
@@ -404,9 +438,14 @@ public:
             w().setCurrentIndex(-1);
             w().setEditText(shown);
         }
+        changed_silently();
     }
 
-    void clear() override { w().clear(); }
+    void clear() override
+    {
+        w().clear();
+        changed_silently();
+    }
 
     std::string list(ListIndex index) const override
     {
@@ -418,6 +457,8 @@ public:
     int list_count() const override { return w().count(); }
 
 private:
+    QString silent_change() const override { return count_told(w(), list_count()); }
+
     void deselect_keeping_text()
     {
         if (w().currentIndex() < 0)

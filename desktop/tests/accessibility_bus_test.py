@@ -56,6 +56,11 @@ class Heard:
             self.role, self.name = None, '?'
         data = event.any_data
         self.data = data if isinstance(data, (str, int)) else ''
+        if event.type == 'object:property-change:accessible-description':
+            try:  # Qt's bridge sends the change without the new text
+                self.data = event.source.get_description()
+            except GLib.Error:
+                self.data = '?'
 
     def __repr__(self):
         return '%s %s %r %r' % (self.type, role_of(self.role), self.name, self.data)
@@ -142,6 +147,13 @@ def key(code, shifted=False):
     Atspi.generate_keyboard_event(code, None, Atspi.KeySynthType.PRESSRELEASE)
     if shifted:
         Atspi.generate_keyboard_event(SHIFT, None, Atspi.KeySynthType.RELEASE)
+
+
+def focus_on(node):
+    if not node.get_state_set().contains(Atspi.StateType.FOCUSED):
+        since = len(heard)
+        check(node.get_component_iface().grab_focus(), '%r took no focus' % node.get_name())
+        focused_on(node.get_role(), node.get_name(), since)
 
 
 def focused_on(role, name, since):
@@ -262,6 +274,12 @@ def keyed(frame, button, next_role, next_name):
             or e.name not in (button, next_name)]
 
 
+def notices_apart(during):
+    """What the form's notice told among events heard, and the events that are not the notice's."""
+    return ([announced(e) for e in during if announced(e) is not None],
+            [e for e in during if e.role != Role.NOTIFICATION and e.type != 'object:announcement'])
+
+
 def removing_passes_through_no_other_item(session):
     app, frame = window_is_a_frame(session, 'facultycombo', 'Form1')
     combo = find(frame, Role.COMBO_BOX, 'Faculties')
@@ -271,8 +289,9 @@ def removing_passes_through_no_other_item(session):
         key(DOWN)
         wait_heard('the pick of ' + item, lambda e: e.type == 'object:text-changed:insert'
                    and e.data == item, since)
-    during = keyed(frame, 'Remove', Role.PUSH_BUTTON, 'Clear')
+    told, during = notices_apart(keyed(frame, 'Remove', Role.PUSH_BUTTON, 'Clear'))
     check(not during, 'removing Pha was heard as: %s' % during)
+    check(told == ['Faculties 4 items'], 'removing Pha was told as: %s' % told)
     check(text_of(field) == 'Pha', 'the field lost its text: %r' % text_of(field))
     items = items_of(combo)
     check(items == ['Eng', 'Med', 'Edu', 'Sci'], 'items after the removal: %s' % items)
@@ -326,9 +345,12 @@ def error_box_speaks_plainly(app, frame):
 
 def adding_to_an_empty_list_passes_through_no_item(frame):
     combo = find(frame, Role.COMBO_BOX, 'Faculties')
-    keyed(frame, 'Clear', Role.COMBO_BOX, 'Faculties')
-    during = keyed(frame, 'Add', Role.PUSH_BUTTON, 'Print To Form')  # QComboBox selects the first item added, the host not
+    told, _ = notices_apart(keyed(frame, 'Clear', Role.COMBO_BOX, 'Faculties'))
+    check(told == ['Faculties no items'], 'clearing was told as: %s' % told)
+    # QComboBox selects the first item added, the host not
+    told, during = notices_apart(keyed(frame, 'Add', Role.PUSH_BUTTON, 'Print To Form'))
     check(not during, 'adding Com was heard as: %s' % during)
+    check(told == ['Faculties 1 item'], 'adding Com was told as: %s' % told)
     items = items_of(combo)
     check(items == ['Com'], 'items after Clear and Add: %s' % items)
 
@@ -424,19 +446,22 @@ def quiz_answered(app, frame, move, item, since):
 
 # A result changes by its scroll bar, set as a screen reader sets a value.
 RESULTS = [
-    # program, caption, scroll bar, label, value, text, then a second value within the second
-    ('tempconvert', 'Temperature Conversion', 'Celsius', 'Fahrenheit', 37, '98.6', 38, '100.4'),
-    ('shapesizer', 'Form1', 'Width', 'Width', 1500, '1500', 1510, '1510'),
-    ('shapesizer', 'Form1', 'Height', 'Height', 700, '700', 710, '710'),
+    # program, caption, scroll bar, the one focused meanwhile, label, value, text, then a second
+    # value within the second
+    ('shapesizer', 'Form1', 'Width', 'Height', 'Width', 1500, '1500', 1510, '1510'),
+    ('shapesizer', 'Form1', 'Height', 'Width', 'Height', 700, '700', 710, '710'),
+    ('tempconvert', 'Temperature Conversion', 'Celsius', 'Celsius', 'Fahrenheit', 37, '98.6', 38, '100.4'),
 ]
 
 
 def results_are_heard(session):
-    running = {}
-    for program, caption, bar_name, label_name, value, text, next_value, next_text in RESULTS:
+    running = {'shapesizer': window_is_a_frame(session, 'shapesizer', 'Form1')}
+    stepping_says_the_value_once(running['shapesizer'][1])
+    for program, caption, bar_name, focus, label_name, value, text, next_value, next_text in RESULTS:
         if program not in running:
             running[program] = window_is_a_frame(session, program, caption)
         app, frame = running[program]
+        focus_on(find(frame, Role.SCROLL_BAR, focus))
         bar = find(frame, Role.SCROLL_BAR, bar_name)
         label = find(frame, Role.LABEL, label_name)
         since = len(heard)
@@ -451,7 +476,86 @@ def results_are_heard(session):
               '%s: said %s' % (label_name, announcements(since)))
     app, frame = running['shapesizer']
     shape = find(frame, Role.IMAGE)
-    check(shape.get_description() == '1510 wide, 710 high, in twips', 'shape: %r' % shape.get_description())
+    wanted = '101 pixels wide, 47 pixels high, 30 percent across the form'
+    check(shape.get_description() == wanted, 'shape: %r' % shape.get_description())
+
+
+def stepping_says_the_value_once(frame):
+    """A step of the focused bar is said by the bar: its label of the same name is not announced.
+    The other bar's change, announced at once as the first of its label, shows that nothing of the
+    step was still to come."""
+    height = find(frame, Role.SCROLL_BAR, 'Height')
+    focus_on(height)
+    since = len(heard)
+    key(DOWN)
+    wait_for('the Height label at 10', lambda: text_of(find(frame, Role.LABEL, 'Height')) == '10')
+    find(frame, Role.SCROLL_BAR, 'Width').get_value_iface().set_current_value(1200)
+    said('Width 1200', since)
+    check(announcements(since) == ['Width 1200'], 'a step of Height: said %s' % announcements(since))
+
+
+# What an action changed that no control says is told once at its end: per program, the presses
+# made in turn (role, name) and what each tells, None for nothing.
+CONFIRMATIONS = [
+    ('facultyquiz', 'Form1', [(Role.PUSH_BUTTON, 'Add', 'Faculties 6 items'),
+                              (Role.PUSH_BUTTON, 'Clear', 'Faculties no items'),
+                              (Role.PUSH_BUTTON, 'Add', 'Faculties 1 item')]),
+    ('textstyler', 'Text Alignment', [(Role.PUSH_BUTTON, 'Run', 'Text 8 points, aligned left'),
+                                      (Role.RADIO_BUTTON, 'Right', None),
+                                      (Role.PUSH_BUTTON, 'Run', 'Text 8 points, aligned right'),
+                                      (Role.PUSH_BUTTON, 'Run', 'Text 8 points, aligned right')]),
+]
+
+
+def actions_are_confirmed(session):
+    for program, caption, presses in CONFIRMATIONS:
+        started = len(heard)
+        app, frame = window_is_a_frame(session, program, caption)
+        check(not announcements(started), '%s told at start: %s' % (program, announcements(started)))
+        for role, name, told in presses:
+            since = len(heard)
+            node = find(frame, role, name)
+            press(node)
+            if told is None:
+                wait_heard(name + ' checked', lambda e: e.type == 'object:state-changed:checked'
+                           and e.name == name and e.detail1 == 1, since)
+            else:
+                said(told, since)
+            dispatch_pending()
+            check(announcements(since) == ([told] if told else []),
+                  '%s: %s told %s' % (program, name, announcements(since)))
+        session.stop(session.programs[-1])
+
+
+def the_circle_tells_its_place(session):
+    """The circle's description, and its text, say where it is and which way it goes, each time in
+    new words, and nothing about it is announced."""
+    app, frame = window_is_a_frame(session, 'bouncingcircle', 'Form1')
+    circle = find(frame, Role.IMAGE, 'Circle')
+    width = frame.get_extents(Atspi.CoordType.SCREEN).width
+
+    def place():
+        box = circle.get_extents(Atspi.CoordType.WINDOW)
+        across = min(100, max(0, 10 * int(10 * (box.x + box.width // 2) / width + 0.5)))  # halves up
+        return '%d pixels wide, %d pixels high, %d percent across the form' % (box.width, box.height, across)
+
+    check(circle.get_description() == place(), 'the circle at rest: %r' % circle.get_description())
+    since = len(heard)
+    find(frame, Role.SCROLL_BAR, 'Speed').get_value_iface().set_current_value(100)
+
+    def described(e):
+        return e.type == 'object:property-change:accessible-description' and e.name == 'Circle'
+    for heading in ('moving right', 'moving left'):
+        wait_heard('the circle ' + heading, lambda e: described(e) and e.data.endswith(heading), since)
+    descriptions = [e.data for e in heard[since:] if described(e)]
+    check(all(a != b for a, b in zip(descriptions, descriptions[1:])), 'described twice: %s' % descriptions)
+    check(not announcements(since), 'the moving circle announced %s' % announcements(since))
+    # Stopped, it keeps the way it went last.
+    find(frame, Role.SCROLL_BAR, 'Speed').get_value_iface().set_current_value(0)
+    at = place()
+    wait_for('the circle described at ' + at, lambda: circle.get_description().startswith(at + ', moving '))
+    # A review of the window reads it too: it reads a graphic's text, not its description.
+    check(text_of(circle) == circle.get_description(), 'the circle reads %r' % text_of(circle))
 
 
 def ticks_of(label, changes):
@@ -527,6 +631,8 @@ GROUPS = {
     'results': results_are_heard,
     'clock': clocks_answer_what_is_asked,
     'fields': fields_say_their_content_on_entry,
+    'confirmations': actions_are_confirmed,
+    'circle': the_circle_tells_its_place,
 }
 
 
