@@ -88,6 +88,13 @@ std::string what_was_tried()
     return said;
 }
 
+// Qt looks into the runtime directory as it starts and, where none is named, says which one it took
+// instead. The programs keep no files there: it is nothing the user needs to hear of.
+bool tells_of_a_runtime_directory(const HeldMessage& message)
+{
+    return message.text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
+
 void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     const std::lock_guard lock(opening.mutex);
@@ -133,6 +140,8 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv, std::stri
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(opening.previous);
     for (const HeldMessage& message : opening.held) {
+        if (tells_of_a_runtime_directory(message))
+            continue;
         const QMessageLogContext context(nullptr, 0, nullptr,
                                          message.category.isEmpty() ? nullptr : message.category.constData());
         qt_message_output(message.type, context, message.text);

@@ -267,10 +267,9 @@ FormWindow::FormWindow(const FormTable& form, std::function<void()> closing) : m
     resize(client.size());
 
     const bool fixed = form.border == FormBorder::FixedSingle;
-    if (fixed) {
+    if (fixed)
         setFixedSize(client.size());
-        keep_fixed(*this);
-    }
+    keep_form_size(*this, fixed);
     if (fixed || !form.min_button || !form.max_button) {
         Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

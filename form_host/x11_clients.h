@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+#include <optional>
 #include <string_view>
 
 class QMessageBox;
@@ -19,6 +21,10 @@ void close_when_destroyed(QWidget& window);
 // A message box that another client destroys, or withdraws by unmapping it, ends as its OK would:
 // its modal loop would otherwise run on for a window nobody can see or answer.
 void accept_when_withdrawn(QMessageBox& box);
+
+// The frame the window manager has put around a shown window, in device pixels, as it says on the
+// window (left, top, right, bottom); none before it has framed it, or off X11.
+std::optional<QMargins> frame_extents(const QWidget& window);
 
 // From here on, losing the connection to the X server ends the program with one line that names it
 // and display_lost_status, instead of the toolkit's and Xlib's lines and status 1.
