@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
@@ -57,6 +58,22 @@ public:
 
 protected:
     virtual QString all() const = 0;
+};
+
+// A widget's interface whose text is read-only: a label's, a combo box's, a shape's.
+class ReadOnlyWidget : public QAccessibleWidget, public ReadOnlyText
+{
+public:
+    ReadOnlyWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    using QAccessibleWidget::text;
+    using ReadOnlyText::text;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 };
 
 // The interface of a window that screen readers hear wherever the focus is in it. It counts what

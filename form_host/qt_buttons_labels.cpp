@@ -56,19 +56,10 @@ public:
     using QLabel::QLabel;
 };
 
-class AccessibleResult final : public QAccessibleWidget, public ReadOnlyText
+class AccessibleResult final : public ReadOnlyWidget
 {
 public:
-    explicit AccessibleResult(ResultLabel& label) : QAccessibleWidget(&label, QAccessible::StaticText) {}
-    using QAccessibleWidget::text;
-    using ReadOnlyText::text;
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+    explicit AccessibleResult(ResultLabel& label) : ReadOnlyWidget(&label, QAccessible::StaticText) {}
 
     QRect characterRect(int offset) const override
     {

@@ -69,19 +69,10 @@ private:
 
 // Assistive technologies see a shape as a graphic rather than a bare widget, whose text is its
 // description: a screen reader's review of the window reads text, and of a graphic only its name.
-class AccessibleShape final : public QAccessibleWidget, public ReadOnlyText
+class AccessibleShape final : public ReadOnlyWidget
 {
 public:
-    explicit AccessibleShape(ShapeWidget& shape) : QAccessibleWidget(&shape, QAccessible::Graphic) {}
-    using QAccessibleWidget::text;
-    using ReadOnlyText::text;
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+    explicit AccessibleShape(ShapeWidget& shape) : ReadOnlyWidget(&shape, QAccessible::Graphic) {}
 
     // The words stand on one line from the shape's top left corner, as a label's would.
     QRect characterRect(int offset) const override

@@ -290,19 +290,10 @@ public:
 
 // Qt names an editable combo box by its text on Linux; here its name is its name, and its text is
 // its value and the text it reads as: what it shows, which a screen reader's review reads.
-class AccessibleCombo final : public QAccessibleWidget, public ReadOnlyText
+class AccessibleCombo final : public ReadOnlyWidget
 {
 public:
-    explicit AccessibleCombo(ComboWidget& combo) : QAccessibleWidget(&combo, QAccessible::ComboBox) {}
-    using QAccessibleWidget::text;
-    using ReadOnlyText::text;
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+    explicit AccessibleCombo(ComboWidget& combo) : ReadOnlyWidget(&combo, QAccessible::ComboBox) {}
 
     // Where the field shows the character.
     QRect characterRect(int offset) const override
