@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bouncingcircle's circle moving at speed 50, the CPU it costs the process and the X server,
 // against the same window written plainly in Qt (floor_circle) moving its circle alike.
 #include "figures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor: the least that any Qt Widgets program pays, one window with one button and one label,
 // the size of the programs' forms. Measured beside the programs that do more than wait, it can do
 // what they do:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plain Qt program that does what bouncingcircle does, written as anyone would write it: a
 // window with a scroll bar for the speed, a timer at 100 ms and a paintEvent that draws the red
 // circle. The floor for bouncingcircle's own figures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bench_form FIGURE [options]: the figures taken in-process, each printed as one table with its
 // target lines. FIGURE: running, animation, latency, scale, resting, ticking (the programs whose tables
 // start a timer) or field-focused (those whose first focus is a text field).

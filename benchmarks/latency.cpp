@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // From a user event's delivery to the end of the repaint it causes, for the programs' bound handlers.
 #include "figures.h"
 #include "form_host/testing/testing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CPU of a form whose first focus is a text field, left alone: while its cursor blinks, and once
 // the cursor rests, as it does after a while without a key or a click.
 #include "figures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The timers of each program that has any, running for a user: the CPU the process uses, and each
 // timer's ticks as delivered to its handler.
 #include "figures.h"

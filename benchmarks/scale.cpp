@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The growing lists' operations as the list grows and the form fills with printed lines: each should
 // cost the same at every size.
 #include "figures.h"

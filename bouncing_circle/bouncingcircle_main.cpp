@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bouncingcircle.h"
 #include "form_host/run.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock_form.h"
 
 namespace clock_display {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clockbuttons.h"
 
 #include "clock_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clockbuttons.h"
 #include "form_host/run.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clocktimers.h"
 
 #include "clock_form.h"

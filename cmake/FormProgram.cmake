@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 include(${CMAKE_CURRENT_LIST_DIR}/FormRegistry.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ProgramIcon.cmake)
 

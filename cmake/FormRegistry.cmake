@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The registry of programs: add_form_program records each program here once, and at the end of the
 # top directory, when all are known, the registry is written for those that read the list:
 #   form_registry           a library whose registered_programs() returns every program's facts

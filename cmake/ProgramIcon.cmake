@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # embed_program_icon(<target> <svg>): renders the program's icon, the picture its desktop entry names,
 # once at build time to PNGs at the sizes window managers and task bars ask for, and embeds their
 # pixels (icon_pixels.cpp) in the executable, uncompressed, as the resources :/program_icon/<size>.argb

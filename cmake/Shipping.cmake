@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What Debian asks of the programs we ship beyond the executable, desktop entry and icon that
 # add_form_program installs: a manual page for each, no .comment section, and compressed papers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // icon_pixels <png> <out>: the picture's pixels as the form host takes them at start-up, 32-bit
 // premultiplied ARGB words in this machine's byte order, row by row: the form a pixmap holds, so the
 // toolkit shows them where they lie in the executable rather than converting a copy. A program that decoded

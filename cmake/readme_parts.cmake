@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DMODE=check|write -DREADME=<README.md> -DPARTS=<dir> -DHOST=<form_host dir> -DREGENERATE=<command>
 #         -P readme_parts.cmake
 # Each <part>.md in PARTS stands in README between the lines "<!-- <part>: ... -->" and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders each program's window, in the state that its facts give for its picture, to <program>.png,
 // with its layout (each control's place and what it shows) in <program>.layout, and what draws them
 // here (the Qt release and a digest of its glyphs) in pictures.system.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "facultycombo.h"
 
 #include "faculty_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "facultyquiz.h"
 
 #include "faculty_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "facultyquiz.h"
 #include "form_host/run.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "caret_rest.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kinds.h"
 
 #include "controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kinds.h"
 #include "qt_accessible.h"
 #include "qt_controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt_convert.h"
 
 #include "run_time_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "x11_clients.h"
 
 #include <QAbstractButton>

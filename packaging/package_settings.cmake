@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Read by cpack before it packs, the Debian package and the source tarball alike.
 
 # Their time stamps are the release's date, the changelog's, unless SOURCE_DATE_EPOCH says another.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shapesizer.h"
 
 #include "form_host/arithmetic.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tempconvert.h"
 
 #include "form_host/arithmetic.h"

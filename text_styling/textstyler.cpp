@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "textstyler.h"
 
 #include "form_host/form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up, private memory and idle CPU of each program against the floor, taken from outside: the
 // programs run unchanged as processes on an X display, and this client watches the display and /proc.
 #include "figures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bouncingcircle_facts.h" // declared by add_form_program
 
 #include "bouncing_circle/bouncingcircle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bouncing_circle/bouncingcircle.h"
 #include "form_host/testing/kit.h"
 

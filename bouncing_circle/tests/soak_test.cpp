@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bouncing_circle/bouncingcircle.h"
 #include "form_host/testing/soak.h"
 #include "form_host/testing/testing.h"

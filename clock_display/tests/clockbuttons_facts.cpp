@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clockbuttons_facts.h" // declared by add_form_program
 
 #include "clock_display/clockbuttons.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock_display/clockbuttons.h"
 #include "clock_testing.h"
 #include "form_host/run_time_error.h"

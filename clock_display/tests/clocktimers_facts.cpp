@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clocktimers_facts.h" // declared by add_form_program
 
 #include "clock_display/clocktimers.h"

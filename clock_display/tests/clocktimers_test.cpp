@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock_display/clocktimers.h"
 #include "clock_testing.h"
 

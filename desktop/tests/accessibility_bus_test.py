@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """What a screen reader meets on the accessibility bus, through Qt's own bridge.
 
 Run inside a private session bus (dbus-run-session): starts a virtual display and the

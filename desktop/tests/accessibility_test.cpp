@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form_host/kinds.h"
 #include "form_host/testing/program_facts.h"
 #include "form_host/testing/testing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock_display/clockbuttons.h"
 #include "form_host/testing/kit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run at scale 1 and at scale 2 (QT_SCALE_FACTOR, set by CMake): a scroll bar with the focus looks
 // unlike one without it, in a light and a dark scheme, as every program's bars are drawn.
 

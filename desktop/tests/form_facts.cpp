@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints, one line per program, what its form table says a desktop should show of its window: the
 // name its desktop entry has, its caption, and whether it is centred, fixed and has each button.
 // The tests on real desktops compare these with what the window manager or compositor reports.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run at scale factor 2 (QT_SCALE_FACTOR=2, set by CMake): each form keeps its layout in
 // device-independent pixels and draws everything at twice the device pixels.
 

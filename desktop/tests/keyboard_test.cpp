@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bouncing_circle/bouncingcircle.h"
 #include "clock_display/clockbuttons.h"
 #include "clock_display/clocktimers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bouncingcircle's form under a Wayland compositor (real_desktop_test starts it under weston): the
 // width the program reads, and so the bound its circle turns at, is the window's outer width as the
 // compositor holds it, the toolkit's title bar and borders included, which its probe reports.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Display servers and programs for the tests that run on real ones: each server is started on a
 display of its own and ended by its process id, and every wait is for a condition, with a deadline."""
 

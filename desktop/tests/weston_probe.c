@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* A weston module for the tests: on a socket named by FORM_PROBE_SOCKET it reports a client's
  * window as the compositor holds it, and makes the requests a user makes through the shell:
  * maximise, fullscreen, resize, close. Headless weston has no seat, so nothing else could.

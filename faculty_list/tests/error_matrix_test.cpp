@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editions.h"
 
 #include <QTest>

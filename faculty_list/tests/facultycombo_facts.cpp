@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "facultycombo_facts.h" // declared by add_form_program
 
 #include "faculty_facts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "faculty_list/facultycombo.h"
 #include "faculty_list/facultyquiz.h"
 #include "form_host/testing/invariants.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "faculty_list/facultyquiz.h"
 #include "form_host/testing/soak.h"
 #include "form_host/testing/testing.h"

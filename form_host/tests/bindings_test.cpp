@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form_host/form_table.h"
 
 #include <QTest>

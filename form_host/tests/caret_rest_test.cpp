@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form_host/caret_rest.h"
 #include "form_host/testing/testing.h"
 

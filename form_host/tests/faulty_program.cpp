@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program with a defect in a timer handler, run as a user runs it: the test reads what it says
 // and its exit status. Given "unbuildable" it runs instead a form that the host cannot build, one
 // with a control of no known kind.

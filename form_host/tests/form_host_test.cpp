@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form_host/run.h"
 #include "form_host/run_time_error.h"
 #include "form_host/table_check.h"

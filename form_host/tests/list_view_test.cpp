@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list box's view keeps no layout of its rows. Qt's own list widget, which lays them out, is
 // the measure: built beside it with the same items, font and size, it must agree with the list box
 // on every place, scroll bar, key, click, drag, wheel turn, accessibility event and pixel.

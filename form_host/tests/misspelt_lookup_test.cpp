@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lookups that miss, each a row of its own. CTest runs this binary and expects every row to fail,
 // naming the form and what was asked for at the row's own line, and the test after them to pass:
 // a miss ends its test, never the binary.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form_host/arithmetic.h"
 #include "form_host/run_time_error.h"
 #include "form_host/testing/kit.h"

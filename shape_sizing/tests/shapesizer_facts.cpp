@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shapesizer_facts.h" // declared by add_form_program
 
 #include "shape_sizing/shapesizer.h"

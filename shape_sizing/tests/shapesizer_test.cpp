@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form_host/testing/kit.h"
 #include "shape_sizing/shapesizer.h"
 

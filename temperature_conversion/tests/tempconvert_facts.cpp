@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tempconvert_facts.h" // declared by add_form_program
 
 #include "temperature_conversion/tempconvert.h"

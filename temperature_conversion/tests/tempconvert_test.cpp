@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fahrenheit_text.h"
 #include "form_host/testing/kit.h"
 #include "temperature_conversion/tempconvert.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "textstyler_facts.h" // declared by add_form_program
 
 #include "text_styling/textstyler.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form_host/testing/testing.h"
 #include "sizes.h"
 #include "text_styling/textstyler.h"
