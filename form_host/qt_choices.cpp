@@ -76,6 +76,13 @@ protected:
     }
 };
 
+// Qt 6.7 gave the signal its state's type and deprecated the one with an int.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+constexpr auto check_state_changed = &QCheckBox::checkStateChanged;
+#else
+constexpr auto check_state_changed = &QCheckBox::stateChanged;
+#endif
+
 class CheckAdapter final : public Adapter<CheckBox, CheckWidget>
 {
 public:
@@ -83,7 +90,7 @@ public:
     {
         w().setText(from_text(row.props.caption.value_or("")));
         set_value(row.props.value.value_or(check_unchecked));
-        QObject::connect(&w(), &QCheckBox::stateChanged, &w(), [this] {
+        QObject::connect(&w(), check_state_changed, &w(), [this] {
             if (!m_set_by_code)
                 user_asked(w());
         });

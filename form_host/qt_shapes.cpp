@@ -140,8 +140,13 @@ private:
         if (m_heading != Heading::Still)
             words += m_heading == Heading::Right ? QStringLiteral(", moving right")
                                                  : QStringLiteral(", moving left");
-        if (words != w().accessibleDescription())
-            w().setAccessibleDescription(words);
+        const QString said = w().accessibleDescription();
+        if (words == said)
+            return;
+        w().setAccessibleDescription(words);
+        // The words are its text too: a reader that kept the old text's length would cut the new.
+        QAccessibleTextUpdateEvent updated(&w(), 0, said, words);
+        QAccessible::updateAccessibility(&updated);
     }
 
     static constexpr Twips max_twips = 491505; // 32767 pixels
