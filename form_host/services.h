@@ -7,6 +7,8 @@
 #include <string_view>
 
 class QMessageBox;
+class QScreen;
+class QString;
 class QWidget;
 
 // What a form reaches beyond its own controls: the message box, the clock and the ticks of its
@@ -40,8 +42,13 @@ public:
 // They hold no state, so every form can share them.
 Services& qt_services();
 
+// The width a box needs for the window manager to show its whole title: the title in the platform's
+// title-bar font made bold, as window managers often draw it, beside room for four buttons as tall
+// as the bar; at most the screen's available width.
+int box_width_for_title(const QString& title, const QScreen& screen);
+
 // The box the message box service shows: modal to the window, with the title, the text as plain
-// text, one OK button and no icon.
+// text, one OK button and no icon, and at least as wide as its title needs.
 std::unique_ptr<QMessageBox> message_box_for(QWidget& window, std::string_view title, std::string_view text);
 
 } // namespace form_host
