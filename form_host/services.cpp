@@ -53,8 +53,9 @@ public:
     }
 };
 
-} // namespace
-
+// The width a box needs for the window manager to show its whole title: the title in the platform's
+// title-bar font made bold, as window managers often draw it, beside room for four buttons as tall
+// as the bar; at most the screen's available width.
 int box_width_for_title(const QString& title, const QScreen& screen)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
@@ -64,6 +65,8 @@ int box_width_for_title(const QString& title, const QScreen& screen)
     return std::min(metrics.horizontalAdvance(title) + 4 * title_bar_height,
                     screen.availableGeometry().width());
 }
+
+} // namespace
 
 Services& qt_services()
 {

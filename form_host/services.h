@@ -7,8 +7,6 @@
 #include <string_view>
 
 class QMessageBox;
-class QScreen;
-class QString;
 class QWidget;
 
 // What a form reaches beyond its own controls: the message box, the clock and the ticks of its
@@ -41,11 +39,6 @@ public:
 // The Qt services: a modal box, the system clock and QTimers; they keep nothing of what is printed.
 // They hold no state, so every form can share them.
 Services& qt_services();
-
-// The width a box needs for the window manager to show its whole title: the title in the platform's
-// title-bar font made bold, as window managers often draw it, beside room for four buttons as tall
-// as the bar; at most the screen's available width.
-int box_width_for_title(const QString& title, const QScreen& screen);
 
 // The box the message box service shows: modal to the window, with the title, the text as plain
 // text, one OK button and no icon, and at least as wide as its title needs.
