@@ -41,7 +41,7 @@ public:
 Services& qt_services();
 
 // The box the message box service shows: modal to the window, with the title, the text as plain
-// text, one OK button and no icon.
+// text, one OK button and no icon, and at least as wide as its title needs.
 std::unique_ptr<QMessageBox> message_box_for(QWidget& window, std::string_view title, std::string_view text);
 
 } // namespace form_host

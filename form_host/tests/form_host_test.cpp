@@ -437,6 +437,47 @@ private slots:
         QCOMPARE(host.vars<ProbeVars>().past_box, 1);
     }
 
+    void a_box_is_wide_enough_for_its_title_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a short text") << "facultyquiz"
+                                      << "Wrong!!";
+        QTest::newRow("an empty text") << "bouncingcircle"
+                                       << "";
+        QTest::newRow("a text wider than the title")
+            << "tempconvert"
+            << "This line of text is a good deal wider than the title of its box.";
+        QTest::newRow("a title wider than the screen") << QString(400, u'W') << "Correct!";
+    }
+
+    void a_box_is_wide_enough_for_its_title()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QWidget window;
+        window.show();
+        const std::unique_ptr<QMessageBox> box =
+            message_box_for(window, title.toStdString(), text.toStdString());
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+
+        // Window managers draw a title beside their buttons, commonly in bold: the box leaves room
+        // for the title in either weight and a few buttons as tall as a line, unless the screen is
+        // narrower.
+        QFont title_font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        title_font.setBold(true);
+        const QFontMetrics bold(title_font);
+        const int wanted = std::max(bold.horizontalAdvance(title),
+                                    QFontMetrics(QApplication::font()).horizontalAdvance(title)) +
+                           3 * bold.height();
+        const int screen_width = window.screen()->availableGeometry().width();
+        QCOMPARE_GE(box->width(), std::min(wanted, screen_width));
+        QCOMPARE_LE(box->width(), screen_width);
+        QCOMPARE(seen(*box).text, text);
+        QCOMPARE(seen(*box).title, title);
+    }
+
     void a_failing_operation_abandons_the_handler_and_the_program_goes_on()
     {
         StartedForm form(probe);
