@@ -83,10 +83,12 @@ class Session:
 
     def xvfb(self, screen=SCREEN, depth=24):
         """An X server on a display number of its own choosing (-displayfd): the DISPLAY value. The
-        server is the newest of the session's processes."""
+        server is the newest of the session's processes. It runs with -noreset: by default it resets
+        whenever its last client leaves and drops any client still connecting, so of programs started
+        together one that is slow to connect would find the display refusing it."""
         return ":" + self.start_reporting(
             lambda fd: ["Xvfb", "-displayfd", fd, "-screen", "0", f"{screen[0]}x{screen[1]}x{depth}",
-                        "-nolisten", "tcp"], "Xvfb", "display number")
+                        "-nolisten", "tcp", "-noreset"], "Xvfb", "display number")
 
     def session_bus(self):
         """A session bus of the session's own, for a desktop part that keeps its settings behind one:
