@@ -123,8 +123,10 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize)
-            resized();
+        // A screen of another scale may tell of its scale after the size that comes with it, and
+        // newer Qt tells of a maximised state after its size: both are known once these are through.
+        if (event->type() == QEvent::Resize || event->type() == QEvent::ScreenChangeInternal)
+            settle_later();
         else if (m_fixed && event->type() == QEvent::WindowStateChange)
             take_state_back();
         return false;
@@ -135,26 +137,31 @@ private:
 
     static bool on_wayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
-    void resized()
+    void settle_later()
+    {
+        if (m_settling)
+            return;
+        m_settling = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_settling = false;
+                settle();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void settle()
     {
         const qreal ratio = m_window.devicePixelRatioF();
         const bool rescaled = ratio != m_ratio;
         m_ratio = ratio;
-        if (m_window.size() == m_size)
+        if (m_window.size() == m_size || (m_window.windowState() & resizing))
             return;
-        if (!m_fixed && !rescaled) {
+        if (m_fixed || rescaled)
+            m_window.resize(m_size);
+        else
             m_size = m_window.size();
-            return;
-        }
-        // Newer Qt tells of a maximised state only after the size that comes with it: the state is
-        // known once this event is through.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!(m_window.windowState() & resizing) && m_window.size() != m_size)
-                    m_window.resize(m_size);
-            },
-            Qt::QueuedConnection);
     }
 
     void take_state_back()
@@ -175,6 +182,7 @@ private:
     const bool m_fixed;
     QSize m_size;
     qreal m_ratio;
+    bool m_settling = false;
 };
 
 } // namespace
