@@ -121,6 +121,15 @@ void name_no_new_session_bus()
     setenv("DBUS_SESSION_BUS_ADDRESS", user_bus.c_str(), 1);
 }
 
+// A form's window is small and repaints a few small areas at a time, ten times a second where a shape
+// moves. Through a shared-memory image Qt asks the X server a round trip before each paint, so as not
+// to draw into pixels the server may still be reading; sent over the connection they need none, and
+// cost the process and the server less.
+void put_images_over_the_connection()
+{
+    setenv("QT_XCB_NO_MITSHM", "1", 0);
+}
+
 // Below 16 bits a pixel Qt's raster painter has no engine: the window would map and stay black.
 constexpr int min_depth = 16;
 
@@ -136,6 +145,7 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv, std::stri
         return nullptr;
     }
     name_no_new_session_bus();
+    put_images_over_the_connection();
     opening.program = program;
     opening.previous = qInstallMessageHandler(hold);
     auto application = std::make_unique<QApplication>(argc, argv);

@@ -13,7 +13,8 @@ namespace form_host {
 // ends with status 2: the function returns nullptr when no display is named at all or the one opened
 // has too few bits a pixel to paint on, and ends the process itself when Qt fails to open the one
 // named, which Qt would end in an abort. Once open, losing an X display ends the program with its
-// own status (report_lost_display). Without a session bus named, none is started.
+// own status (report_lost_display). Without a session bus named, none is started; images go to an X
+// server over the connection, not through shared memory.
 std::unique_ptr<QApplication> open_application(int& argc, char** argv, std::string_view program);
 
 // Ends the application, its windows closed, and returns the status for main to return. Where the
