@@ -3,6 +3,7 @@
 
 #include "programs.h"
 
+#include <QStringList>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ struct Options
     std::chrono::seconds idle_window{5}; // CPU with a focused field, blinking and resting, each
     std::vector<std::string> only;       // these programs alone (chosen_programs); all when empty
     int server_pid = 0;                  // the X server's, whose CPU is counted beside the process's; 0: none
+    QStringList given_environment;       // as this process was started, before the host prepared its own
 };
 
 // What a process used over the CPU window: its on-CPU time and the X server's meanwhile.
@@ -33,8 +35,8 @@ struct CpuWindow
     double server_percent() const { return 100 * server_ms / window_ms; }
 };
 
-// An executable of the build's bin/, started as a user starts a program, over the CPU window once
-// it has settled.
+// An executable of the build's bin/, started as a user starts a program, in the environment this
+// process was given, over the CPU window once it has settled.
 CpuWindow process_cpu(const Options& options, const std::string& executable,
                       const std::vector<std::string>& arguments);
 

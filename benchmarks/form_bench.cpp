@@ -4,9 +4,12 @@
 // start a timer) or field-focused (those whose first focus is a text field).
 // --program NAME, repeated, takes those programs alone; --server PID counts the X server's CPU too.
 #include "figures.h"
+#include "form_host/display_check.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -68,6 +71,9 @@ Options parse(int argc, char** argv)
         else
             throw std::invalid_argument("unknown option " + argument);
     }
+    if (options.cpu_window > options.running)
+        throw std::invalid_argument(
+            "--cpu-seconds cannot be longer than --seconds, the run it is counted in");
     return options;
 }
 
@@ -86,8 +92,13 @@ int main(int argc, char** argv)
             benchmarks::list_field_focused();
             return 0;
         }
-        const benchmarks::Options options = benchmarks::parse(argc, argv);
-        QApplication application(argc, argv);
+        benchmarks::Options options = benchmarks::parse(argc, argv);
+        options.given_environment = QProcess::systemEnvironment();
+        // Opened as the programs open theirs, so the forms here run as they do there.
+        const std::unique_ptr<QApplication> application =
+            form_host::open_application(argc, argv, "bench_form");
+        if (!application)
+            return 2;
         if (figure == "running")
             benchmarks::running_figures(options);
         else if (figure == "animation")

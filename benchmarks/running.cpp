@@ -39,6 +39,7 @@ CpuWindow process_cpu(const Options& options, const std::string& executable,
     for (const std::string& argument : arguments)
         qt_arguments.append(QString::fromStdString(argument));
     QProcess process;
+    process.setEnvironment(options.given_environment);
     process.start(QCoreApplication::applicationDirPath() + "/" + QString::fromStdString(executable),
                   qt_arguments);
     if (!process.waitForStarted())
@@ -194,7 +195,7 @@ void run_program(const ProgramFacts& facts, const Options& options, std::vector<
     // Precise timers: a coarse one, the default for long intervals, may fire 5 % early. The loop runs a
     // little past the window so that a tick due at its very end is seen.
     QEventLoop loop;
-    QTimer::singleShot(options.cpu_window, Qt::PreciseTimer, [&] {
+    QTimer::singleShot(options.cpu_window, Qt::PreciseTimer, &loop, [&] {
         cpu_at_window = cpu_ms();
         server_at_window = server_cpu_ms(options);
         window_end = Clock::now();
