@@ -48,11 +48,13 @@ int run(int argc, char** argv)
         print_instructions_figure(display, options);
     if (options.start_up_only)
         return 0;
-    print_ratio_figure("Private memory " + fixed(std::chrono::duration<double>(options.settle).count(), 1) +
-                           " s after start (private: Private_Clean + Private_Dirty), median of " +
-                           std::to_string(options.pairs) + " interleaved pairs",
-                       {{"dirty KiB", 0, &Sample::dirty_kib}, {"private KiB", 0, &Sample::private_kib}},
-                       options, settled, "private dirty memory median ratio <= 1.05", 1.05);
+    print_ratio_figure(
+        "Memory " + fixed(std::chrono::duration<double>(options.settle).count(), 1) +
+            " s after start (dirty: Private_Dirty + Shared_Dirty, the window's image where "
+            "it is shared with the X server; private: Private_Clean + Private_Dirty), median of " +
+            std::to_string(options.pairs) + " interleaved pairs",
+        {{"dirty KiB", 0, &Sample::dirty_kib}, {"private KiB", 0, &Sample::private_kib}}, options, settled,
+        "dirty memory median ratio <= 1.05", 1.05);
     print_idle_figure(options, settled);
     return 0;
 }

@@ -10,22 +10,22 @@
 
 namespace benchmarks::launch {
 
-// Clean pages of a library count as private only while no other process maps them, so on a shared
-// machine Private_Clean moves with what else runs; Private_Dirty does not.
 Memory memory(pid_t pid)
 {
     std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-    std::optional<double> clean, dirty;
+    std::optional<double> clean, dirty, shared_dirty;
     for (std::string line; std::getline(rollup, line);) {
         const auto kib = [&] { return std::stod(line.substr(line.find(':') + 1)); };
         if (line.rfind("Private_Clean:", 0) == 0)
             clean = kib();
         else if (line.rfind("Private_Dirty:", 0) == 0)
             dirty = kib();
+        else if (line.rfind("Shared_Dirty:", 0) == 0)
+            shared_dirty = kib();
     }
-    if (!clean || !dirty)
+    if (!clean || !dirty || !shared_dirty)
         return {};
-    return {*clean + *dirty, *dirty};
+    return {*clean + *dirty, *dirty + *shared_dirty};
 }
 
 CpuUse cpu_use(pid_t pid)

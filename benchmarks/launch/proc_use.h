@@ -12,11 +12,13 @@ inline constexpr double nan = std::numeric_limits<double>::quiet_NaN(); // a fig
 struct Memory
 {
     double private_kib = nan; // Private_Clean + Private_Dirty
-    double dirty_kib = nan;   // Private_Dirty alone
+    double dirty_kib = nan;   // Private_Dirty + Shared_Dirty: every page the process wrote
 };
 
 // Clean pages of a library count as private only while no other process maps them, so on a shared
-// machine Private_Clean moves with what else runs; Private_Dirty does not.
+// machine Private_Clean moves with what else runs; dirty pages do not. A freshly started program's
+// only shared dirty pages are its window's image where that is in memory shared with the X server:
+// counted, since whether an image is shared or sent changes where it is counted, not what it costs.
 Memory memory(pid_t pid);
 
 struct CpuUse
