@@ -25,6 +25,12 @@
 namespace form_host {
 namespace {
 
+// A reply of the X server, freed as xcb asks; empty where the request failed.
+template <class Reply> std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply)
+{
+    return {reply, &std::free};
+}
+
 // Only on Qt's X11 platform: the offscreen one answers for an X display of its own too, for GL.
 QNativeInterface::QX11Application* x11()
 {
@@ -61,8 +67,7 @@ public:
     {
         xcb_connection_t* connection = x11()->connection();
         const auto id = static_cast<xcb_window_t>(window.winId());
-        const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
-            xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr), &std::free);
+        const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
         if (tree == nullptr)
             return;
         m_watched[id] = {&window,    withdrawal_ends_it,         std::move(end),
@@ -209,17 +214,15 @@ std::optional<QMargins> frame_extents(const QWidget& window)
         return std::nullopt;
     xcb_connection_t* connection = application->connection();
     static constexpr char name[] = "_NET_FRAME_EXTENTS";
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr),
-        &std::free);
+    const auto atom = owned(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr));
     if (atom == nullptr || atom->atom == XCB_ATOM_NONE)
         return std::nullopt;
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+    const auto reply = owned(
         xcb_get_property_reply(connection,
                                xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()),
                                                 atom->atom, XCB_ATOM_CARDINAL, 0, 4),
-                               nullptr),
-        &std::free);
+                               nullptr));
     if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return std::nullopt;
     const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
