@@ -31,6 +31,13 @@ int nearest_logical(qreal device, qreal origin, qreal scale)
     return std::abs(lands_at(below + 1) - device) < std::abs(lands_at(below) - device) ? below + 1 : below;
 }
 
+// Where a frame centred at centred stands in the area: one bigger than the area keeps its top-left
+// corner there, with the title bar and its close box.
+QPointF kept_in(QPointF centred, QPointF area_top_left)
+{
+    return {std::max(centred.x(), area_top_left.x()), std::max(centred.y(), area_top_left.y())};
+}
+
 // At a fractional scale a logical pixel is one and a half device pixels, and the frame's sides,
 // rounded to logical ones, are off by as much: once the window manager has said what its frame is,
 // the frame is centred in device pixels and the client put where that comes nearest.
@@ -48,9 +55,7 @@ bool centre_in_device_pixels(QWidget& window, const QScreen& screen)
     const QSizeF frame = QSizeF(window.size()) * scale +
                          QSizeF(sides->left() + sides->right(), sides->top() + sides->bottom());
     const QPointF centred = area.center() - QPointF(frame.width(), frame.height()) / 2;
-    // A frame bigger than the area keeps its top-left corner there: the title bar and its close box.
-    const QPointF client = QPointF(std::max(centred.x(), area.left()), std::max(centred.y(), area.top())) +
-                           QPointF(sides->left(), sides->top());
+    const QPointF client = kept_in(centred, area.topLeft()) + QPointF(sides->left(), sides->top());
     const QPoint position(nearest_logical(client.x(), origin.x(), scale),
                           nearest_logical(client.y(), origin.y(), scale));
     if (position != handle->position())
@@ -66,8 +71,7 @@ void move_frame_to_centre(QWidget& window)
     const QRect area = screen->availableGeometry();
     QRect frame = window.frameGeometry();
     frame.moveCenter(area.center());
-    // A frame bigger than the area keeps its top-left corner there: the title bar and its close box.
-    frame.moveTopLeft(QPoint(std::max(frame.left(), area.left()), std::max(frame.top(), area.top())));
+    frame.moveTopLeft(kept_in(frame.topLeft(), area.topLeft()).toPoint());
     if (frame.topLeft() != window.frameGeometry().topLeft())
         window.move(frame.topLeft());
 }
