@@ -54,11 +54,30 @@ function(add_form_program name)
   endif()
 endfunction()
 
+# moc_included(<target> <source>...): the meta-object code of the QObject classes each source
+# defines, as the <base name>.moc that the source includes at its end. A custom command, not
+# AUTOMOC, so that moc runs only when the source changes and a build with nothing to do is quiet.
+function(moc_included target)
+  set(directory ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  file(MAKE_DIRECTORY ${directory})
+  foreach(source IN LISTS ARGN)
+    get_filename_component(input ${source} ABSOLUTE)
+    get_filename_component(base ${source} NAME_WE)
+    add_custom_command(OUTPUT ${directory}/${base}.moc
+                       COMMAND Qt6::moc ${input} -o ${directory}/${base}.moc
+                       DEPENDS ${input} Qt6::moc
+                       COMMENT "Meta-object code for ${source}" VERBATIM)
+    target_sources(${target} PRIVATE ${directory}/${base}.moc)
+  endforeach()
+  target_include_directories(${target} PRIVATE ${directory})
+endfunction()
+
 # add_form_test(<name> SOURCES <test sources> LIBRARIES <what it tests>)
 # A Qt Test executable run by CTest on Qt's offscreen platform.
 function(add_form_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   add_executable(${name} ${arg_SOURCES})
+  moc_included(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} form_host_testing)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
