@@ -31,7 +31,8 @@ struct Timed
     std::vector<double> us{};
     int painted = 0; // samples whose event was followed by a paint
     std::string trouble{};
-    bool against_floor = false; // held to the line edit floor's repaint, not to the 4 ms target
+    bool against_floor = false; // it repainted a field of long_text characters: held to the line edit
+                                // floor's repaint, not to the 4 ms target
 };
 
 // A clock one second later at each reading, so that every tick and every Show changes a clock's text.
@@ -103,11 +104,12 @@ void time_all(StartedForm& form, const std::vector<TimedStep>& steps, const Time
 {
     for (const TimedStep& step : steps) {
         const std::size_t boxes = form.services().boxes().size();
-        Timings timings = time_step(form, step, samples);
+        Timings timings = time_step(form.window(), step, samples);
         Timed timed = what;
         timed.event = step.name;
         timed.us = std::move(timings.us);
         timed.painted = timings.painted;
+        timed.against_floor = timings.longest_painted_text >= long_text;
         if (form.services().boxes().size() > boxes && !step.opens_box)
             timed.trouble = "opened a message box: " + form.services().boxes()[boxes].text.toStdString();
         results.push_back(std::move(timed));
@@ -119,7 +121,7 @@ struct Load
 {
     std::string name;
     bool (*bring)(StartedForm&); // false: the load does not apply to the form
-    bool keys = false;           // a key typed in each text box is timed too, against the floor
+    bool keys = false;           // a key typed in each text box is timed too
 };
 
 bool print_lines(StartedForm& form)
@@ -129,26 +131,33 @@ bool print_lines(StartedForm& form)
     return true;
 }
 
-// The toolkit's own line edit holding a million characters, repainted: it shapes its whole text on each
-// paint, to find the line's height, and draws every glyph, so no event that repaints such a field can
-// take less. Its samples are few: each takes long.
-Timed line_edit_floor(int samples)
+// The toolkit's own line edit holding a million characters. Each of its paints shapes the whole text
+// again, to find the line's height, and draws every glyph, so no event that repaints such a field can
+// take less than its repaint; a key typed in it lays the text out once more before that paint. Its
+// samples are few: each takes long.
+std::vector<Timed> line_edit_floors(int samples)
 {
     QLineEdit field;
     field.setMaxLength(std::numeric_limits<int>::max());
     field.setGeometry(0, 0, 241, 89); // textstyler's
-    form_host::testing::paste(field, QString(1000000, u'w'));
+    form_host::testing::paste(field, QString(long_text, u'w'));
     field.show();
     if (!QTest::qWaitForWindowExposed(&field))
         throw std::runtime_error("the floor's line edit was never shown");
-    Timed timed{.program = "floor", .event = "QLineEdit repaint", .load = "1,000,000 characters"};
-    for (int sample = 0; sample < std::min(samples, 20); ++sample) {
-        const Clock::time_point start = Clock::now();
-        field.repaint();
-        timed.us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-        ++timed.painted;
+    const TimedStep steps[] = {{.name = "QLineEdit repaint", .act = [&field] { field.repaint(); }},
+                               {.name = "QLineEdit key",
+                                .act = [&field] { QTest::keyClick(&field, Qt::Key_W); },
+                                .restore = [&field] { QTest::keyClick(&field, Qt::Key_Backspace); }}};
+    std::vector<Timed> floors;
+    for (const TimedStep& step : steps) {
+        Timings timings = time_step(field, step, std::min(samples, 20));
+        floors.push_back({.program = "floor",
+                          .event = step.name,
+                          .load = "1,000,000 characters",
+                          .us = std::move(timings.us),
+                          .painted = timings.painted});
     }
-    return timed;
+    return floors;
 }
 
 const Load loads[] = {{"1,000,000 characters in each text field", fill_text_fields, true},
@@ -186,8 +195,7 @@ void latency_figure(const Options& options)
                 time_all(loaded, steps, {.program = name, .load = load.name}, options.samples, results);
                 // Few samples: each repaints a long line.
                 if (load.keys)
-                    time_all(loaded, key_steps(loaded, facts->program),
-                             {.program = name, .load = load.name, .against_floor = true},
+                    time_all(loaded, key_steps(loaded, facts->program), {.program = name, .load = load.name},
                              std::min(options.samples, 20), results);
             }
         } catch (const std::exception& error) {
@@ -195,8 +203,9 @@ void latency_figure(const Options& options)
         }
     }
 
-    const Timed floor = line_edit_floor(options.samples);
-    results.push_back(floor);
+    const std::vector<Timed> floors = line_edit_floors(options.samples);
+    const double floor_p99 = percentile(floors.front().us, 99) / 1000; // the repaint's
+    results.insert(results.end(), floors.begin(), floors.end());
     Table table("Latency: from the event's delivery to the end of its repaint, " +
                     std::to_string(options.samples) + " samples each (in-process driver)",
                 {"program", "event", "list", "with", "median ms", "p99 ms", "max ms", "repainted"});
@@ -207,14 +216,13 @@ void latency_figure(const Options& options)
                    std::to_string(t.painted) + "/" + std::to_string(t.us.size())});
     }
     table.print();
-    const double floor_p99 = percentile(floor.us, 99) / 1000;
+    std::cout << "floor   the toolkit's line edit repaints 1,000,000 characters in " << fixed(floor_p99, 3)
+              << " ms at p99: no event that repaints a field holding them can be faster\n"
+              << "floor   the toolkit's line edit takes a key with 1,000,000 characters in "
+              << fixed(percentile(floors.back().us, 99) / 1000, 3) << " ms at p99\n";
     for (const Timed& t : results) {
-        if (&t == &results.back()) { // the floor's
-            std::cout << "floor   the toolkit's line edit repaints 1,000,000 characters in "
-                      << fixed(percentile(t.us, 99) / 1000, 3)
-                      << " ms at p99: no event that repaints a field holding them can be faster\n";
+        if (t.program == "floor")
             continue;
-        }
         const std::string who = t.program + " " + t.event +
                                 (t.list.empty() ? "" : " on " + t.list + " items") +
                                 (t.load.empty() ? "" : " with " + t.load);

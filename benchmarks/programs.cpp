@@ -47,7 +47,7 @@ bool fill_text_fields(StartedForm& form)
 {
     const QList<QLineEdit*> fields = form.window().findChildren<QLineEdit*>();
     for (QLineEdit* field : fields)
-        form_host::testing::paste(*field, QString(1000000, u'w'));
+        form_host::testing::paste(*field, QString(long_text, u'w'));
     return !fields.isEmpty();
 }
 

@@ -24,7 +24,8 @@ std::string_view bring_running_state(StartedForm& form, const ProgramFacts& fact
 // field: one that takes the text cursor, which blinks.
 bool first_focus_is_field(const ProgramFacts& facts);
 
-// Pastes a million characters into each of the form's text fields; false when it has none.
+// Pastes long_text characters into each of the form's text fields; false when it has none.
+inline constexpr int long_text = 1000000;
 bool fill_text_fields(StartedForm& form);
 
 } // namespace benchmarks

@@ -52,7 +52,7 @@ void scale_figure(const Options& options)
             std::vector<std::vector<double>> samples(forms.size());
             for (int sample = 0; sample < options.scale_samples; ++sample)
                 for (std::size_t f = 0; f < forms.size(); ++f)
-                    samples[f].push_back(time_step(*forms[f], steps_of[f][i], 1).us.front());
+                    samples[f].push_back(time_step(forms[f]->window(), steps_of[f][i], 1).us.front());
             for (const std::vector<double>& us : samples)
                 medians[i].push_back(median(us));
         }

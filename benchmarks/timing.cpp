@@ -3,14 +3,17 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 namespace benchmarks {
 namespace {
 
-// Counts the paint events of the form's widgets while it lives.
+// Counts the paint events of a window's widgets while it lives, and finds the longest text of the
+// fields among them.
 class PaintCounter final : public QObject
 {
 public:
@@ -18,13 +21,17 @@ public:
     ~PaintCounter() override { qApp->removeEventFilter(this); }
 
     int paints = 0;
+    qsizetype longest_text = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == &m_window)
+            static_cast<QWidget*>(watched)->window() == &m_window) {
             ++paints;
+            if (const auto* field = qobject_cast<QLineEdit*>(watched))
+                longest_text = std::max(longest_text, field->text().size());
+        }
         return false;
     }
 
@@ -47,19 +54,21 @@ double cpu_ms(const std::string& tasks)
     return ns / 1e6;
 }
 
-Timings time_step(StartedForm& form, const TimedStep& step, int samples)
+Timings time_step(QWidget& window, const TimedStep& step, int samples)
 {
-    const PaintCounter counter(form.window());
+    PaintCounter counter(window);
     Timings timings;
     for (int sample = 0; sample < samples; ++sample) {
         step.prepare(sample);
         settle();
         const int paints = counter.paints;
+        counter.longest_text = 0;
         const Clock::time_point start = Clock::now();
         step.act();
         settle();
         timings.us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         timings.painted += counter.paints > paints ? 1 : 0;
+        timings.longest_painted_text = std::max(timings.longest_painted_text, counter.longest_text);
         step.restore();
         settle();
     }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 // How the in-process figures time what they time.
 namespace benchmarks {
 
@@ -27,8 +29,9 @@ struct TimedStep
 
 struct Timings
 {
-    std::vector<double> us; // each sample's, from the step's start to the end of what it caused
-    int painted = 0;        // samples whose step was followed by a paint
+    std::vector<double> us;             // each sample's, from the step's start to the end of what it caused
+    int painted = 0;                    // samples whose step was followed by a paint
+    qsizetype longest_painted_text = 0; // of the text fields any sample repainted
 };
 
 // The scheduler's own count of the time all the threads of a process ran (by default this one's),
@@ -36,8 +39,8 @@ struct Timings
 // milliseconds over seconds.
 double cpu_ms(const std::string& tasks = "/proc/self/task");
 
-// The form is settled after each part, so that a sample holds the step and all it causes, the
-// repaint included, and nothing of the setting up or putting back.
-Timings time_step(StartedForm& form, const TimedStep& step, int samples);
+// Events are settled after each part, so that a sample holds the step and all it causes, the
+// window's repaint included, and nothing of the setting up or putting back.
+Timings time_step(QWidget& window, const TimedStep& step, int samples);
 
 } // namespace benchmarks
