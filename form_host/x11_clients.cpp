@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <X11/Xlib.h>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -239,6 +240,9 @@ void report_lost_display(std::string_view program)
     const char* display = std::getenv("DISPLAY");
     lost.display = display != nullptr ? display : "";
     lost.connection = application->connection();
+    // A write to a server that has gone raises SIGPIPE, which would end the program without a word;
+    // ignored, the write fails instead, and the broken connection is reported as any other loss.
+    std::signal(SIGPIPE, SIG_IGN);
     XSetIOErrorHandler(on_xlib_io_error);
     lost.previous = qInstallMessageHandler(on_message);
 }

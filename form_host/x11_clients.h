@@ -28,7 +28,7 @@ void accept_when_withdrawn(QMessageBox& box);
 std::optional<QMargins> frame_extents(const QWidget& window);
 
 // From here on, losing the connection to the X server ends the program with one line that names it
-// and display_lost_status, instead of the toolkit's and Xlib's lines and status 1.
+// and display_lost_status, instead of the toolkit's and Xlib's lines and status 1, or SIGPIPE.
 void report_lost_display(std::string_view program);
 
 } // namespace form_host
